@@ -1,0 +1,50 @@
+#ifndef AFFICHAGESTATISTIQUES_H
+#define AFFICHAGESTATISTIQUES_H
+
+#include "Affichage.h"
+#include "Observateur.h"
+
+class Sujet;
+
+// The statistics display: for each quantity it counts the readings that
+// differ from the last one it counted, keeps their minimum, maximum, sum and
+// count (the minimum and maximum start from fixed bounds that take part like
+// readings), and prints one line per counted quantity on request. A count
+// stops at the largest int; later readings still move the current value,
+// minimum and maximum. It registers its observer facet with the subject it is
+// given, as the last step of its construction (a null subject: it registers
+// nowhere), and unregisters it when destroyed, so the subject must outlive
+// the display. A display is tied to its registration and so is not copied.
+class AffichageStatistiques : public Affichage, private Observateur {
+public:
+    explicit AffichageStatistiques(Sujet* donneesMeteo);
+    ~AffichageStatistiques();
+    AffichageStatistiques(const AffichageStatistiques&) = delete;
+    AffichageStatistiques& operator=(const AffichageStatistiques&) = delete;
+    AffichageStatistiques(AffichageStatistiques&&) = delete;
+    AffichageStatistiques& operator=(AffichageStatistiques&&) = delete;
+
+    void afficher() override;
+
+private:
+    void actualiser(double temperature, double humidite, double pression) override;
+
+    Sujet* donneesMeteo = nullptr;
+    double temperature = 0.0;
+    double humidite = 0.0;
+    double pression = 0.0;
+    double temperatureMin = 300.0;
+    double temperatureMax = -300.0;
+    double humiditeMin = 100.0;
+    double humiditeMax = 0.0;
+    double pressionMin = 1000000.0;
+    double pressionMax = 0.0;
+    double sommeTemperature = 0.0;
+    int nbTemperature = 0;
+    double sommePression = 0.0;
+    int nbPression = 0;
+    double sommeHumidite = 0.0;
+    int nbHumidite = 0;
+};
+
+#endif

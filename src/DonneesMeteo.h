@@ -1,0 +1,51 @@
+#ifndef DONNEESMETEO_H
+#define DONNEESMETEO_H
+
+#include <list>
+
+#include "Sujet.h"
+
+// The weather-data subject. It holds the three latest readings and the
+// observers in registration order (the same observer may stand more than
+// once), and every setter tells each registered observer all three readings
+// before it returns. It does not own its observers: each must stay alive
+// while it is registered.
+//
+// A notification pass follows the live list, so observers may change it
+// from inside actualiser: an observer registered during a pass is told later
+// in the same pass; an observer removed during a pass, the one being told
+// included, is not told again; a setter called during a pass runs a complete
+// nested pass first. A pass allocates nothing. One thread only.
+class DonneesMeteo : public Sujet {
+public:
+    DonneesMeteo();
+    // A copy has the same readings and observers, and no pass in progress.
+    DonneesMeteo(const DonneesMeteo& autre);
+    DonneesMeteo& operator=(const DonneesMeteo& autre);
+
+    void enregistrerObservateur(Observateur* observateur) override;
+    void supprimerObservateur(Observateur* observateur) override;
+    void notifierObservateurs() override;
+    virtual void setTemperature(double temperature);
+    virtual void setHumidite(double humidite);
+    virtual void setPression(double pression);
+    virtual void actualiserMesures();
+
+private:
+    class Passe;
+
+    // Live entries of another list, for a copy.
+    static std::list<Observateur*> entreesVivantes(const std::list<Observateur*>& liste);
+
+    std::list<Observateur*> observateurs;
+    double temperature;
+    double humidite;
+    double pression;
+
+    // Passes under way on this subject, nested ones included, and whether a
+    // removal has emptied entries that the outermost pass must release.
+    int passesEnCours = 0;
+    bool entreesVidees = false;
+};
+
+#endif

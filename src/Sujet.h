@@ -1,0 +1,15 @@
+#ifndef SUJET_H
+#define SUJET_H
+
+class Observateur;
+
+// Something that observers register with and that tells every registered
+// observer, in registration order, the current readings.
+class Sujet {
+public:
+    virtual void enregistrerObservateur(Observateur* observateur) = 0;
+    virtual void supprimerObservateur(Observateur* observateur) = 0;
+    virtual void notifierObservateurs() = 0;
+};
+
+#endif

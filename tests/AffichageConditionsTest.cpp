@@ -1,0 +1,155 @@
+#include "AffichageConditions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "DonneesMeteo.h"
+#include "support/Sortie.h"
+#include "support/SujetTemoin.h"
+
+namespace {
+
+std::string ligneAttendue(double temperature, double humidite, double pression)
+{
+    char ligne[128];
+    std::snprintf(ligne, sizeof ligne, "T=%g;  H=%g;  P=%g\n", temperature, humidite, pression);
+    return ligne;
+}
+
+TEST(AffichageConditions, PrintsZerosBeforeAnyNotification)
+{
+    SujetTemoin sujet;
+    AffichageConditions affichage(&sujet);
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "T=0;  H=0;  P=0\n");
+}
+
+TEST(AffichageConditions, RegistersOnceAndPrintsOnlyTheLatestNotification)
+{
+    DonneesMeteo sujet;
+    sujet.setTemperature(3.0);
+    AffichageConditions affichage(&sujet);
+    SortieCapturee sortie;
+    affichage.afficher();
+    sujet.setTemperature(10.0);
+    sujet.setHumidite(70.0);
+    sujet.setPression(70.0);
+    EXPECT_EQ(sortie.lire(), "T=0;  H=0;  P=0\n");
+    affichage.afficher();
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "T=10;  H=70;  P=70\nT=10;  H=70;  P=70\n");
+}
+
+// The numbers are written as printf's %g writes them.
+class FormatConditions : public testing::TestWithParam<double> {};
+
+TEST_P(FormatConditions, MatchesPrintfG)
+{
+    const double valeur = GetParam();
+    SujetTemoin sujet;
+    AffichageConditions affichage(&sujet);
+    sujet.notifier(valeur, -valeur, valeur * 3.0);
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), ligneAttendue(valeur, -valeur, valeur * 3.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(AffichageConditions, FormatConditions,
+                         testing::Values(0.0, 70.0, 20.5, 21.123456, 1000000.0, 999999.5, 0.0001,
+                                         0.00001, 1.0 / 3.0, 123456789.0, 1e300,
+                                         std::numeric_limits<double>::denorm_min(),
+                                         std::numeric_limits<double>::infinity(),
+                                         std::numeric_limits<double>::quiet_NaN()));
+
+TEST(AffichageConditions, KeepsTheSignOfNegativeZero)
+{
+    SujetTemoin sujet;
+    AffichageConditions affichage(&sujet);
+    sujet.notifier(-0.0, -5.5, 0.0);
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "T=-0;  H=-5.5;  P=0\n");
+}
+
+TEST(AffichageConditions, RegistersItsObserverFacetAsTheLastStep)
+{
+    SujetTemoin sujet;
+    sujet.lectureAEnregistrement = true;
+    sujet.lecture[0] = 5.0;
+    sujet.lecture[1] = 6.0;
+    sujet.lecture[2] = 7.0;
+    AffichageConditions affichage(&sujet);
+    ASSERT_EQ(sujet.enregistres.size(), 1U);
+    EXPECT_NE(static_cast<void*>(sujet.enregistres.front()), static_cast<void*>(&affichage));
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "T=5;  H=6;  P=7\n");
+}
+
+TEST(AffichageConditions, UnregistersTheSameFacetWhenDestroyed)
+{
+    SujetTemoin sujet;
+    { AffichageConditions affichage(&sujet); }
+    ASSERT_EQ(sujet.enregistres.size(), 1U);
+    EXPECT_EQ(sujet.supprimes, sujet.enregistres);
+}
+
+TEST(AffichageConditions, NullSubjectRegistersNowhere)
+{
+    AffichageConditions affichage(nullptr);
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "T=0;  H=0;  P=0\n");
+}
+
+TEST(AffichageConditions, TwoDisplaysAreToldInConstructionOrderAndKeepTheirOwnReadings)
+{
+    DonneesMeteo sujet;
+    AffichageConditions premier(&sujet);
+    sujet.setTemperature(1.0);
+    AffichageConditions second(&sujet);
+    sujet.setHumidite(2.0);
+    premier.afficher();
+    SortieCapturee sortie;
+    premier.afficher();
+    second.afficher();
+    EXPECT_EQ(sortie.lire(), "T=1;  H=2;  P=0\nT=1;  H=2;  P=0\n");
+}
+
+// Destroys a display from inside actualiser, as its owner might.
+class Destructeur : public Observateur {
+public:
+    explicit Destructeur(std::unique_ptr<AffichageConditions>& victime) : victime(victime) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        victime.reset();
+    }
+
+private:
+    std::unique_ptr<AffichageConditions>& victime;
+};
+
+TEST(AffichageConditions, DisplayDestroyedDuringAPassIsNotToldAgain)
+{
+    DonneesMeteo sujet;
+    std::unique_ptr<AffichageConditions> avant;
+    std::unique_ptr<AffichageConditions> apres;
+    Destructeur destructeurAvant(avant);
+    avant = std::make_unique<AffichageConditions>(&sujet);
+    sujet.enregistrerObservateur(&destructeurAvant);
+    Destructeur destructeurApres(apres);
+    sujet.enregistrerObservateur(&destructeurApres);
+    apres = std::make_unique<AffichageConditions>(&sujet);
+    sujet.setTemperature(1.0);
+    sujet.setTemperature(2.0);
+    EXPECT_EQ(avant, nullptr);
+    EXPECT_EQ(apres, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+#include "DonneesMeteo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Observateur.h"
+#include "support/Allocations.h"
+
+namespace {
+
+// What an observer does from inside actualiser, on one of its calls.
+struct Action {
+    enum Genre { Enregistrer, Supprimer, ReglerHumidite, Lancer } genre;
+    char cible;  // the observer registered or removed
+    int appel;   // 1 on the observer's first call
+};
+
+class Scene;
+
+// An observer that writes "A(t,h,p)" to the scene's journal at each call,
+// then plays the actions scripted for that call.
+class Acteur : public Observateur {
+public:
+    Acteur(char nom, Scene& scene) : nom(nom), scene(scene) {}
+    void actualiser(double temperature, double humidite, double pression) override;
+
+    std::vector<Action> actions;
+
+private:
+    char nom;
+    Scene& scene;
+    int appels = 0;
+};
+
+class Scene {
+public:
+    Acteur& operator[](char nom) { return acteurs.try_emplace(nom, nom, *this).first->second; }
+
+    void inscrire(const std::string& noms)
+    {
+        for (char nom : noms) {
+            sujet.enregistrerObservateur(&(*this)[nom]);
+        }
+    }
+
+    // The journal so far, as one line, and a fresh one from here on.
+    std::string lireJournal()
+    {
+        std::string texte;
+        for (const std::string& entree : journal) {
+            texte += (texte.empty() ? "" : " ") + entree;
+        }
+        journal.clear();
+        return texte;
+    }
+
+    // Who a plain notification tells now, in order.
+    std::string ordre()
+    {
+        for (auto& [nom, acteur] : acteurs) {
+            acteur.actions.clear();
+        }
+        journal.clear();
+        sujet.notifierObservateurs();
+        std::string noms;
+        for (const std::string& entree : journal) {
+            noms += entree.front();
+        }
+        journal.clear();
+        return noms;
+    }
+
+    DonneesMeteo sujet;
+    std::vector<std::string> journal;
+
+private:
+    std::map<char, Acteur> acteurs;
+};
+
+void Acteur::actualiser(double temperature, double humidite, double pression)
+{
+    ++appels;
+    char entree[64];
+    std::snprintf(entree, sizeof entree, "%c(%g,%g,%g)", nom, temperature, humidite, pression);
+    scene.journal.emplace_back(entree);
+    for (const Action& action : actions) {
+        if (action.appel != appels) {
+            continue;
+        }
+        switch (action.genre) {
+        case Action::Enregistrer:
+            scene.sujet.enregistrerObservateur(&scene[action.cible]);
+            break;
+        case Action::Supprimer:
+            scene.sujet.supprimerObservateur(&scene[action.cible]);
+            break;
+        case Action::ReglerHumidite:
+            scene.sujet.setHumidite(2.0);
+            break;
+        case Action::Lancer:
+            throw std::runtime_error("actualiser");
+        }
+    }
+}
+
+TEST(DonneesMeteo, SetterWithoutObserversStoresTheReading)
+{
+    Scene scene;
+    scene.sujet.setTemperature(5.0);
+    scene.inscrire("A");
+    scene.sujet.setPression(1.0);
+    EXPECT_EQ(scene.lireJournal(), "A(5,0,1)");
+}
+
+TEST(DonneesMeteo, EachSetterPassesAllThreeCurrentReadings)
+{
+    Scene scene;
+    scene.inscrire("A");
+    scene.sujet.setTemperature(10.0);
+    scene.sujet.setHumidite(70.0);
+    scene.sujet.setPression(70.0);
+    scene.sujet.setPression(70.0);
+    EXPECT_EQ(scene.lireJournal(), "A(10,0,0) A(10,70,0) A(10,70,70) A(10,70,70)");
+}
+
+TEST(DonneesMeteo, TellsInRegistrationOrderAndDuplicatesAtEachPosition)
+{
+    Scene scene;
+    scene.inscrire("BAB");
+    EXPECT_EQ(scene.ordre(), "BAB");
+}
+
+TEST(DonneesMeteo, RemovalTakesEveryEntryOfTheObserverAndKeepsTheOthersInOrder)
+{
+    Scene scene;
+    scene.inscrire("ABCBD");
+    scene.sujet.supprimerObservateur(&scene['B']);
+    EXPECT_EQ(scene.ordre(), "ACD");
+    scene.sujet.supprimerObservateur(&scene['Z']);
+    EXPECT_EQ(scene.ordre(), "ACD");
+    scene.sujet.enregistrerObservateur(&scene['A']);
+    scene.sujet.supprimerObservateur(&scene['A']);
+    scene.sujet.enregistrerObservateur(&scene['A']);
+    EXPECT_EQ(scene.ordre(), "CDA");
+}
+
+// A pass follows the live list: each case scripts what observers do from
+// inside actualiser during setTemperature(1), then shows who was told with
+// which readings, and who a later notification tells.
+struct Cas {
+    const char* nom;
+    const char* inscrits;
+    std::vector<std::pair<char, Action>> script;
+    const char* journal;
+    const char* ensuite;
+    bool lance = false;
+};
+
+void PrintTo(const Cas& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+class PasseVivante : public testing::TestWithParam<Cas> {};
+
+TEST_P(PasseVivante, FollowsTheLiveList)
+{
+    const Cas& cas = GetParam();
+    Scene scene;
+    scene.inscrire(cas.inscrits);
+    for (const auto& [acteur, action] : cas.script) {
+        scene[acteur].actions.push_back(action);
+    }
+    if (cas.lance) {
+        EXPECT_THROW(scene.sujet.setTemperature(1.0), std::runtime_error);
+    } else {
+        scene.sujet.setTemperature(1.0);
+    }
+    EXPECT_EQ(scene.lireJournal(), cas.journal);
+    EXPECT_EQ(scene.ordre(), cas.ensuite);
+}
+
+constexpr auto E = Action::Enregistrer;
+constexpr auto S = Action::Supprimer;
+constexpr auto R = Action::ReglerHumidite;
+constexpr auto L = Action::Lancer;
+
+INSTANTIATE_TEST_SUITE_P(
+    DonneesMeteo, PasseVivante,
+    testing::Values(
+        Cas{"RegisteredIsToldLaterInThePass", "AB", {{'A', {E, 'C', 1}}},
+            "A(1,0,0) B(1,0,0) C(1,0,0)", "ABC"},
+        Cas{"LaterEntryRemovedIsNotTold", "ABC", {{'A', {S, 'C', 1}}}, "A(1,0,0) B(1,0,0)", "AB"},
+        Cas{"EarlierEntryRemovedLeavesThePassAlone", "ABC", {{'B', {S, 'A', 1}}},
+            "A(1,0,0) B(1,0,0) C(1,0,0)", "BC"},
+        Cas{"SelfRemovalGoesOnWithTheNextEntry", "ABC", {{'B', {S, 'B', 1}}},
+            "A(1,0,0) B(1,0,0) C(1,0,0)", "AC"},
+        Cas{"LastEntryRemovesItselfThenRegistersAnother", "AB",
+            {{'B', {S, 'B', 1}}, {'B', {E, 'C', 1}}}, "A(1,0,0) B(1,0,0) C(1,0,0)", "AC"},
+        Cas{"SelfRemovalThenRegistrationAgainIsToldAgainAtTheEnd", "ABC",
+            {{'B', {S, 'B', 1}}, {'B', {E, 'B', 1}}}, "A(1,0,0) B(1,0,0) C(1,0,0) B(1,0,0)",
+            "ACB"},
+        Cas{"DuplicateRemovedBeforeItsSecondPosition", "ABA", {{'B', {S, 'A', 1}}},
+            "A(1,0,0) B(1,0,0)", "B"},
+        Cas{"UnknownRemovalChangesNothing", "AB", {{'A', {S, 'Z', 1}}}, "A(1,0,0) B(1,0,0)", "AB"},
+        Cas{"NestedSetterRunsACompletePassFirst", "AB", {{'A', {R, 0, 1}}},
+            "A(1,0,0) A(1,2,0) B(1,2,0) B(1,2,0)", "AB"},
+        Cas{"RegisteredInANestedPassIsToldByBothPasses", "AB",
+            {{'A', {R, 0, 1}}, {'B', {E, 'C', 1}}},
+            "A(1,0,0) A(1,2,0) B(1,2,0) C(1,2,0) B(1,2,0) C(1,2,0)", "ABC"},
+        Cas{"SelfRemovalInsideANestedPass", "ABC", {{'A', {R, 0, 1}}, {'B', {S, 'B', 1}}},
+            "A(1,0,0) A(1,2,0) B(1,2,0) C(1,2,0) C(1,2,0)", "AC"},
+        Cas{"EntryTheOuterPassStandsOnRemovedInANestedPass", "AB",
+            {{'A', {R, 0, 1}}, {'A', {S, 'A', 2}}}, "A(1,0,0) A(1,2,0) B(1,2,0) B(1,2,0)", "B"},
+        Cas{"EntryTheOuterPassStandsOnRemovedByAnother", "ABC",
+            {{'A', {R, 0, 1}}, {'B', {S, 'A', 1}}},
+            "A(1,0,0) A(1,2,0) B(1,2,0) C(1,2,0) B(1,2,0) C(1,2,0)", "BC"},
+        Cas{"ExceptionStopsThePassAndLeavesTheListAlone", "ABC", {{'B', {L, 0, 1}}},
+            "A(1,0,0) B(1,0,0)", "ABC", true},
+        Cas{"RemovalBeforeAnExceptionStillTakesEffect", "ABC",
+            {{'B', {S, 'B', 1}}, {'B', {S, 'C', 1}}, {'B', {L, 0, 1}}}, "A(1,0,0) B(1,0,0)", "A",
+            true},
+        Cas{"ExceptionFromANestedPass", "ABC",
+            {{'A', {R, 0, 1}}, {'B', {S, 'A', 1}}, {'B', {L, 0, 1}}}, "A(1,0,0) A(1,2,0) B(1,2,0)",
+            "BC", true}),
+    [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
+
+TEST(DonneesMeteo, WorksOnAfterAnExceptionLeftAnObserver)
+{
+    Scene scene;
+    scene.inscrire("AB");
+    scene['A'].actions.push_back({L, 0, 1});
+    EXPECT_THROW(scene.sujet.setTemperature(4.0), std::runtime_error);
+    scene.lireJournal();
+    scene['A'].actions.push_back({S, 'A', 2});
+    scene.sujet.setHumidite(5.0);
+    scene.sujet.setPression(6.0);
+    EXPECT_EQ(scene.lireJournal(), "A(4,5,0) B(4,5,0) B(4,5,6)");
+}
+
+TEST(DonneesMeteo, RegistrationOutOfMemoryLeavesTheListUnchanged)
+{
+    Scene scene;
+    scene.inscrire("AB");
+    Acteur& c = scene['C'];
+    {
+        const allocations::Panne panne(0);
+        EXPECT_THROW(scene.sujet.enregistrerObservateur(&c), std::bad_alloc);
+    }
+    EXPECT_EQ(scene.ordre(), "AB");
+}
+
+// Counts its calls and allocates nothing.
+class Compteur : public Observateur {
+public:
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        ++appels;
+    }
+    int appels = 0;
+};
+
+// Removes an observer from inside actualiser, also allocating nothing.
+class Suppresseur : public Observateur {
+public:
+    Suppresseur(DonneesMeteo& sujet, Observateur* cible) : sujet(sujet), cible(cible) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        sujet.supprimerObservateur(cible);
+    }
+
+private:
+    DonneesMeteo& sujet;
+    Observateur* cible;
+};
+
+TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
+{
+    DonneesMeteo sujet;
+    std::vector<Compteur> compteurs(100);
+    for (Compteur& compteur : compteurs) {
+        sujet.enregistrerObservateur(&compteur);
+    }
+    Suppresseur suppresseur(sujet, &compteurs[50]);
+    sujet.enregistrerObservateur(&suppresseur);
+    sujet.enregistrerObservateur(&compteurs[50]);
+
+    const long long faites = allocations::faites();
+    const long long liberees = allocations::liberees();
+    sujet.setTemperature(1.0);
+    EXPECT_EQ(allocations::faites(), faites);
+    EXPECT_EQ(allocations::liberees(), liberees + 2);
+    EXPECT_EQ(compteurs[50].appels, 1);
+    EXPECT_EQ(compteurs[49].appels, 1);
+}
+
+// Copies the subject it observes, or assigns another subject to it, from
+// inside actualiser.
+class Copieur : public Observateur {
+public:
+    Copieur(DonneesMeteo& sujet, std::vector<DonneesMeteo>& copies) : sujet(sujet), copies(copies)
+    {
+    }
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        copies.push_back(sujet);
+    }
+
+private:
+    DonneesMeteo& sujet;
+    std::vector<DonneesMeteo>& copies;
+};
+
+class Affecteur : public Observateur {
+public:
+    Affecteur(DonneesMeteo& sujet, const DonneesMeteo& source) : sujet(sujet), source(source) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        sujet = source;
+    }
+
+private:
+    DonneesMeteo& sujet;
+    const DonneesMeteo& source;
+};
+
+// A copy made during a pass has its own list, holding only the entries in
+// force, and no pass under way: a removal from it releases at once.
+TEST(DonneesMeteo, CopyMadeDuringAPassDoesNotInheritIt)
+{
+    Scene scene;
+    std::vector<DonneesMeteo> copies;
+    copies.reserve(1);
+    Compteur compteur;
+    Copieur copieur(scene.sujet, copies);
+    scene.inscrire("ABC");
+    scene.sujet.enregistrerObservateur(&compteur);
+    scene.sujet.enregistrerObservateur(&copieur);
+    scene['B'].actions.push_back({S, 'A', 1});
+    scene.sujet.setTemperature(7.0);
+    scene.lireJournal();
+    ASSERT_EQ(copies.size(), 1U);
+
+    DonneesMeteo& copie = copies.front();
+    copie.supprimerObservateur(&copieur);
+    const long long liberees = allocations::liberees();
+    copie.supprimerObservateur(&compteur);
+    EXPECT_EQ(allocations::liberees(), liberees + 1);
+    copie.setHumidite(8.0);
+    EXPECT_EQ(scene.lireJournal(), "B(7,8,0) C(7,8,0)");
+}
+
+// Assigning during a pass reads as removing every observer and registering
+// the other subject's: the new ones are told later in the same pass.
+TEST(DonneesMeteo, AssignmentDuringAPassReplacesTheObserversOfThatPass)
+{
+    Scene scene;
+    DonneesMeteo remplacant;
+    remplacant.setPression(3.0);
+    remplacant.enregistrerObservateur(&scene['X']);
+    remplacant.enregistrerObservateur(&scene['Y']);
+    Affecteur affecteur(scene.sujet, remplacant);
+    scene.inscrire("A");
+    scene.sujet.enregistrerObservateur(&affecteur);
+    scene.inscrire("B");
+    scene.sujet.setTemperature(1.0);
+    EXPECT_EQ(scene.lireJournal(), "A(1,0,0) X(0,0,3) Y(0,0,3)");
+    EXPECT_EQ(scene.ordre(), "XY");
+}
+
+}  // namespace
