@@ -12,7 +12,7 @@ class Sujet;
 // construction (a null subject: it registers nowhere), and unregisters it
 // when destroyed, so the subject must outlive the display. A display is tied
 // to its registration and so is not copied.
-class AffichageConditions : public Affichage, private Observateur {
+class AffichageConditions final : public Affichage, private Observateur {
 public:
     explicit AffichageConditions(Sujet* donneesMeteo);
     ~AffichageConditions();

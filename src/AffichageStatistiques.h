@@ -15,7 +15,7 @@ class Sujet;
 // given, as the last step of its construction (a null subject: it registers
 // nowhere), and unregisters it when destroyed, so the subject must outlive
 // the display. A display is tied to its registration and so is not copied.
-class AffichageStatistiques : public Affichage, private Observateur {
+class AffichageStatistiques final : public Affichage, private Observateur {
 public:
     explicit AffichageStatistiques(Sujet* donneesMeteo);
     ~AffichageStatistiques();

@@ -124,3 +124,21 @@ TEST(AffichageStatistiques, NullSubjectRegistersNowhere)
 }
 
 }  // namespace
+
+// Counts one temperature more than an int can hold: some 2^31 notifications,
+// too slow for every run under valgrind, so CTest runs it on its own.
+TEST(AffichageStatistiques, DISABLED_CountStopsAtTheLargestInt)
+{
+    SujetTemoin sujet;
+    AffichageStatistiques affichage(&sujet);
+    Observateur* facette = sujet.enregistres.front();
+    for (int fois = 0; fois < std::numeric_limits<int>::max(); ++fois) {
+        facette->actualiser((fois % 2 == 0) ? 1.0 : 2.0, 0.0, 0.0);
+    }
+    // Had it been counted, this would lift the average to some 467.
+    facette->actualiser(1e12, 0.0, 0.0);
+    facette->actualiser(-1e12, 0.0, 0.0);
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=-1e+12;  T max=1e+12;  T min=-1e+12;  T moy=1.5\n");
+}

@@ -297,23 +297,41 @@ TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
     EXPECT_EQ(compteurs[49].appels, 1);
 }
 
-// Copies the subject it observes, or assigns another subject to it, from
-// inside actualiser.
+// Copies the subject it observes from inside actualiser, while the pass is
+// under way, and tries the copy out there and then: a removal from it
+// releases its entry at once, and it tells only the entries in force.
 class Copieur : public Observateur {
 public:
-    Copieur(DonneesMeteo& sujet, std::vector<DonneesMeteo>& copies) : sujet(sujet), copies(copies)
-    {
-    }
+    Copieur(DonneesMeteo& sujet, Observateur* aSupprimer) : sujet(sujet), aSupprimer(aSupprimer) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
-        copies.push_back(sujet);
+        DonneesMeteo copie(sujet);
+        copie.supprimerObservateur(this);
+        const long long avant = allocations::liberees();
+        copie.supprimerObservateur(aSupprimer);
+        liberees = allocations::liberees() - avant;
+        copie.setHumidite(8.0);
     }
+    long long liberees = 0;
 
 private:
     DonneesMeteo& sujet;
-    std::vector<DonneesMeteo>& copies;
+    Observateur* aSupprimer;
 };
 
+TEST(DonneesMeteo, CopyMadeDuringAPassDoesNotInheritIt)
+{
+    Scene scene;
+    scene.inscrire("ABCD");
+    Copieur copieur(scene.sujet, &scene['D']);
+    scene.sujet.enregistrerObservateur(&copieur);
+    scene['B'].actions.push_back({S, 'A', 1});
+    scene.sujet.setTemperature(7.0);
+    EXPECT_EQ(scene.lireJournal(), "A(7,0,0) B(7,0,0) C(7,0,0) D(7,0,0) B(7,8,0) C(7,8,0)");
+    EXPECT_EQ(copieur.liberees, 1);
+}
+
+// Assigns another subject to the one it observes, from inside actualiser.
 class Affecteur : public Observateur {
 public:
     Affecteur(DonneesMeteo& sujet, const DonneesMeteo& source) : sujet(sujet), source(source) {}
@@ -326,32 +344,6 @@ private:
     DonneesMeteo& sujet;
     const DonneesMeteo& source;
 };
-
-// A copy made during a pass has its own list, holding only the entries in
-// force, and no pass under way: a removal from it releases at once.
-TEST(DonneesMeteo, CopyMadeDuringAPassDoesNotInheritIt)
-{
-    Scene scene;
-    std::vector<DonneesMeteo> copies;
-    copies.reserve(1);
-    Compteur compteur;
-    Copieur copieur(scene.sujet, copies);
-    scene.inscrire("ABC");
-    scene.sujet.enregistrerObservateur(&compteur);
-    scene.sujet.enregistrerObservateur(&copieur);
-    scene['B'].actions.push_back({S, 'A', 1});
-    scene.sujet.setTemperature(7.0);
-    scene.lireJournal();
-    ASSERT_EQ(copies.size(), 1U);
-
-    DonneesMeteo& copie = copies.front();
-    copie.supprimerObservateur(&copieur);
-    const long long liberees = allocations::liberees();
-    copie.supprimerObservateur(&compteur);
-    EXPECT_EQ(allocations::liberees(), liberees + 1);
-    copie.setHumidite(8.0);
-    EXPECT_EQ(scene.lireJournal(), "B(7,8,0) C(7,8,0)");
-}
 
 // Assigning during a pass reads as removing every observer and registering
 // the other subject's: the new ones are told later in the same pass.
