@@ -10,7 +10,7 @@ namespace {
 // The subject passes all three readings at every notification, though only
 // one of them was set, so a reading counts only when it differs from the last
 // one counted (IEEE equality: a NaN always counts).
-void compter(double lecture, double& valeur, double& min, double& max, double& somme, int& nb)
+void compter(double lecture, double &valeur, double &min, double &max, double &somme, int &nb)
 {
     if (lecture == valeur) {
         return;
@@ -35,14 +35,14 @@ void ecrireLigne(char grandeur, double valeur, double max, double min, double so
     if (nb <= 0) {
         return;
     }
-    std::cout << ' ' << grandeur << '=' << valeur << ";  " << grandeur << " max=" << max
-              << ";  " << grandeur << " min=" << min << ";  " << grandeur
+    std::cout << ' ' << grandeur << '=' << valeur << ";  " << grandeur << " max=" << max << ";  "
+              << grandeur << " min=" << min << ";  " << grandeur
               << " moy=" << somme / static_cast<double>(nb) << std::endl;
 }
 
 }  // namespace
 
-AffichageStatistiques::AffichageStatistiques(Sujet* donneesMeteo)
+AffichageStatistiques::AffichageStatistiques(Sujet *donneesMeteo)
 {
     this->donneesMeteo = donneesMeteo;
     if (donneesMeteo != nullptr) {

@@ -1,5 +1,8 @@
 #include "DonneesMeteo.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Observateur.h"
 
 // A pass walks the list while observers may remove entries from inside
@@ -10,7 +13,7 @@
 // when an exception leaves an observer.
 class DonneesMeteo::Passe {
 public:
-    explicit Passe(DonneesMeteo& sujet) : sujet(sujet) { ++sujet.passesEnCours; }
+    explicit Passe(DonneesMeteo &sujet) : sujet(sujet) { ++sujet.passesEnCours; }
     ~Passe()
     {
         if (--sujet.passesEnCours == 0 && sujet.entreesVidees) {
@@ -18,41 +21,38 @@ public:
             sujet.observateurs.remove(nullptr);
         }
     }
-    Passe(const Passe&) = delete;
-    Passe& operator=(const Passe&) = delete;
-    Passe(Passe&&) = delete;
-    Passe& operator=(Passe&&) = delete;
+    Passe(const Passe &) = delete;
+    Passe &operator=(const Passe &) = delete;
+    Passe(Passe &&) = delete;
+    Passe &operator=(Passe &&) = delete;
 
 private:
-    DonneesMeteo& sujet;
+    DonneesMeteo &sujet;
 };
 
 DonneesMeteo::DonneesMeteo() : temperature(0.0), humidite(0.0), pression(0.0) {}
 
-DonneesMeteo::DonneesMeteo(const DonneesMeteo& autre)
-    : Sujet(autre),
-      observateurs(entreesVivantes(autre.observateurs)),
-      temperature(autre.temperature),
-      humidite(autre.humidite),
-      pression(autre.pression)
+DonneesMeteo::DonneesMeteo(const DonneesMeteo &autre)
+    : Sujet(autre), observateurs(entreesVivantes(autre.observateurs)),
+      temperature(autre.temperature), humidite(autre.humidite), pression(autre.pression)
 {
 }
 
-DonneesMeteo& DonneesMeteo::operator=(const DonneesMeteo& autre)
+// The passes under way on this subject stay its own, whatever it is given.
+// cppcheck-suppress operatorEqVarError
+DonneesMeteo &DonneesMeteo::operator=(const DonneesMeteo &autre)
 {
     if (this == &autre) {
         return *this;
     }
     // Built first, so that running out of memory leaves this subject as it was.
-    std::list<Observateur*> copie = entreesVivantes(autre.observateurs);
+    std::list<Observateur *> copie = entreesVivantes(autre.observateurs);
     if (passesEnCours == 0) {
         observateurs.swap(copie);
     } else {
         // The passes under way stand on entries of this list: they see the
         // old observers removed and the new ones registered.
-        for (Observateur*& entree : observateurs) {
-            entree = nullptr;
-        }
+        std::fill(observateurs.begin(), observateurs.end(), nullptr);
         entreesVidees = true;
         observateurs.splice(observateurs.end(), copie);
     }
@@ -62,29 +62,26 @@ DonneesMeteo& DonneesMeteo::operator=(const DonneesMeteo& autre)
     return *this;
 }
 
-std::list<Observateur*> DonneesMeteo::entreesVivantes(const std::list<Observateur*>& liste)
+std::list<Observateur *> DonneesMeteo::entreesVivantes(const std::list<Observateur *> &liste)
 {
-    std::list<Observateur*> vivantes;
-    for (Observateur* entree : liste) {
-        if (entree != nullptr) {
-            vivantes.push_back(entree);
-        }
-    }
+    std::list<Observateur *> vivantes;
+    std::copy_if(liste.begin(), liste.end(), std::back_inserter(vivantes),
+                 [](const Observateur *entree) { return entree != nullptr; });
     return vivantes;
 }
 
-void DonneesMeteo::enregistrerObservateur(Observateur* observateur)
+void DonneesMeteo::enregistrerObservateur(Observateur *observateur)
 {
     observateurs.push_back(observateur);
 }
 
-void DonneesMeteo::supprimerObservateur(Observateur* observateur)
+void DonneesMeteo::supprimerObservateur(Observateur *observateur)
 {
     if (passesEnCours == 0) {
         observateurs.remove(observateur);
         return;
     }
-    for (Observateur*& entree : observateurs) {
+    for (Observateur *&entree : observateurs) {
         if (entree == observateur) {
             entree = nullptr;
             entreesVidees = true;
@@ -96,7 +93,7 @@ void DonneesMeteo::notifierObservateurs()
 {
     const Passe passe(*this);
     for (auto entree = observateurs.begin(); entree != observateurs.end(); ++entree) {
-        Observateur* observateur = *entree;
+        Observateur *observateur = *entree;
         if (observateur != nullptr) {
             observateur->actualiser(temperature, humidite, pression);
         }

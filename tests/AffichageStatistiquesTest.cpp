@@ -18,11 +18,11 @@ using Lecture = std::array<double, 3>;
 constexpr double infini = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-std::string afficherApres(const std::vector<Lecture>& lectures)
+std::string afficherApres(const std::vector<Lecture> &lectures)
 {
     SujetTemoin sujet;
     AffichageStatistiques affichage(&sujet);
-    for (const Lecture& lecture : lectures) {
+    for (const Lecture &lecture : lectures) {
         sujet.notifier(lecture[0], lecture[1], lecture[2]);
     }
     SortieCapturee sortie;
@@ -31,12 +31,15 @@ std::string afficherApres(const std::vector<Lecture>& lectures)
 }
 
 struct Cas {
-    const char* nom;
+    const char *nom;
     std::vector<Lecture> lectures;
-    const char* bloc;
+    const char *bloc;
 };
 
-void PrintTo(const Cas& cas, std::ostream* sortie) { *sortie << cas.nom; }
+void PrintTo(const Cas &cas, std::ostream *sortie)
+{
+    *sortie << cas.nom;
+}
 
 class Statistiques : public testing::TestWithParam<Cas> {};
 
@@ -47,45 +50,46 @@ TEST_P(Statistiques, PrintsTheBlock)
 
 INSTANTIATE_TEST_SUITE_P(
     AffichageStatistiques, Statistiques,
-    testing::Values(
-        Cas{"NothingCountedPrintsTheHeaderOnly", {}, "Statistiques :\n"},
-        Cas{"FirstZeroIsNotCounted", {{0, -0.0, 0}}, "Statistiques :\n"},
-        Cas{"ZeroAfterANonZeroIsCounted",
-            {{5, 0, 0}, {0, 0, 0}},
-            "Statistiques :\n T=0;  T max=5;  T min=0;  T moy=2.5\n"},
-        Cas{"RepeatedReadingIsNotCounted",
-            {{10, 0, 0}, {10, 0, 0}},
-            "Statistiques :\n T=10;  T max=10;  T min=10;  T moy=10\n"},
-        Cas{"ReturnToAnEarlierValueCountsAgain",
-            {{10, 0, 0}, {20, 0, 0}, {10, 0, 0}},
-            "Statistiques :\n T=10;  T max=20;  T min=10;  T moy=13.3333\n"},
-        Cas{"LinesAreIndependent", {{0, 40, 0}}, "Statistiques :\n H=40;  H max=40;  H min=40;  H moy=40\n"},
-        Cas{"InitialBoundsTakePart",
-            {{350, -5, 5000000}},
-            "Statistiques :\n T=350;  T max=350;  T min=300;  T moy=350\n"
-            " H=-5;  H max=0;  H min=-5;  H moy=-5\n"
-            " P=5e+06;  P max=5e+06;  P min=1e+06;  P moy=5e+06\n"},
-        Cas{"EachQuantityKeepsItsOwnBounds",
-            {{200, 0, 0}, {200, 50, 0}, {200, 50, 80}},
-            "Statistiques :\n T=200;  T max=200;  T min=200;  T moy=200\n"
-            " H=50;  H max=50;  H min=50;  H moy=50\n"
-            " P=80;  P max=80;  P min=80;  P moy=80\n"},
-        Cas{"AverageIsADoubleDivision",
-            {{1, 0, 0}, {2, 0, 0}},
-            "Statistiques :\n T=2;  T max=2;  T min=1;  T moy=1.5\n"},
-        Cas{"NaNIsCountedEveryTimeAndLeavesTheBoundsAlone",
-            {{10, 0, 0}, {nan, 0, 0}, {nan, 0, 0}, {400, 0, 0}},
-            "Statistiques :\n T=400;  T max=400;  T min=10;  T moy=nan\n"},
-        Cas{"InfinityBecomesTheMaximum",
-            {{infini, 0, 0}},
-            "Statistiques :\n T=inf;  T max=inf;  T min=300;  T moy=inf\n"},
-        Cas{"TheDemonstrationsReadings",
-            {{10, 0, 0}, {10, 70, 0}, {10, 70, 70}, {20, 70, 70}},
-            "Statistiques :\n"
-            " T=20;  T max=20;  T min=10;  T moy=15\n"
-            " H=70;  H max=70;  H min=70;  H moy=70\n"
-            " P=70;  P max=70;  P min=70;  P moy=70\n"}),
-    [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
+    testing::Values(Cas{"NothingCountedPrintsTheHeaderOnly", {}, "Statistiques :\n"},
+                    Cas{"FirstZeroIsNotCounted", {{0, -0.0, 0}}, "Statistiques :\n"},
+                    Cas{"ZeroAfterANonZeroIsCounted",
+                        {{5, 0, 0}, {0, 0, 0}},
+                        "Statistiques :\n T=0;  T max=5;  T min=0;  T moy=2.5\n"},
+                    Cas{"RepeatedReadingIsNotCounted",
+                        {{10, 0, 0}, {10, 0, 0}},
+                        "Statistiques :\n T=10;  T max=10;  T min=10;  T moy=10\n"},
+                    Cas{"ReturnToAnEarlierValueCountsAgain",
+                        {{10, 0, 0}, {20, 0, 0}, {10, 0, 0}},
+                        "Statistiques :\n T=10;  T max=20;  T min=10;  T moy=13.3333\n"},
+                    Cas{"LinesAreIndependent",
+                        {{0, 40, 0}},
+                        "Statistiques :\n H=40;  H max=40;  H min=40;  H moy=40\n"},
+                    Cas{"InitialBoundsTakePart",
+                        {{350, -5, 5000000}},
+                        "Statistiques :\n T=350;  T max=350;  T min=300;  T moy=350\n"
+                        " H=-5;  H max=0;  H min=-5;  H moy=-5\n"
+                        " P=5e+06;  P max=5e+06;  P min=1e+06;  P moy=5e+06\n"},
+                    Cas{"EachQuantityKeepsItsOwnBounds",
+                        {{200, 0, 0}, {200, 50, 0}, {200, 50, 80}},
+                        "Statistiques :\n T=200;  T max=200;  T min=200;  T moy=200\n"
+                        " H=50;  H max=50;  H min=50;  H moy=50\n"
+                        " P=80;  P max=80;  P min=80;  P moy=80\n"},
+                    Cas{"AverageIsADoubleDivision",
+                        {{1, 0, 0}, {2, 0, 0}},
+                        "Statistiques :\n T=2;  T max=2;  T min=1;  T moy=1.5\n"},
+                    Cas{"NaNIsCountedEveryTimeAndLeavesTheBoundsAlone",
+                        {{10, 0, 0}, {nan, 0, 0}, {nan, 0, 0}, {400, 0, 0}},
+                        "Statistiques :\n T=400;  T max=400;  T min=10;  T moy=nan\n"},
+                    Cas{"InfinityBecomesTheMaximum",
+                        {{infini, 0, 0}},
+                        "Statistiques :\n T=inf;  T max=inf;  T min=300;  T moy=inf\n"},
+                    Cas{"TheDemonstrationsReadings",
+                        {{10, 0, 0}, {10, 70, 0}, {10, 70, 70}, {20, 70, 70}},
+                        "Statistiques :\n"
+                        " T=20;  T max=20;  T min=10;  T moy=15\n"
+                        " H=70;  H max=70;  H min=70;  H moy=70\n"
+                        " P=70;  P max=70;  P min=70;  P moy=70\n"}),
+    [](const testing::TestParamInfo<Cas> &info) { return std::string(info.param.nom); });
 
 TEST(AffichageStatistiques, PrintingTwiceGivesTheSameBlockAndChangesNothing)
 {
@@ -109,7 +113,7 @@ TEST(AffichageStatistiques, RegistersItsFacetLastAndUnregistersItWhenDestroyed)
         AffichageStatistiques affichage(&sujet);
         affichage.afficher();
         ASSERT_EQ(sujet.enregistres.size(), 1U);
-        EXPECT_NE(static_cast<void*>(sujet.enregistres.front()), static_cast<void*>(&affichage));
+        EXPECT_NE(static_cast<void *>(sujet.enregistres.front()), static_cast<void *>(&affichage));
     }
     EXPECT_EQ(sujet.supprimes, sujet.enregistres);
     EXPECT_EQ(sortie.lire(), "Statistiques :\n T=12;  T max=12;  T min=12;  T moy=12\n");
@@ -131,7 +135,7 @@ TEST(AffichageStatistiques, DISABLED_CountStopsAtTheLargestInt)
 {
     SujetTemoin sujet;
     AffichageStatistiques affichage(&sujet);
-    Observateur* facette = sujet.enregistres.front();
+    Observateur *facette = sujet.enregistres.front();
     for (int fois = 0; fois < std::numeric_limits<int>::max(); ++fois) {
         facette->actualiser((fois % 2 == 0) ? 1.0 : 2.0, 0.0, 0.0);
     }
@@ -140,5 +144,6 @@ TEST(AffichageStatistiques, DISABLED_CountStopsAtTheLargestInt)
     facette->actualiser(-1e12, 0.0, 0.0);
     SortieCapturee sortie;
     affichage.afficher();
-    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=-1e+12;  T max=1e+12;  T min=-1e+12;  T moy=1.5\n");
+    EXPECT_EQ(sortie.lire(),
+              "Statistiques :\n T=-1e+12;  T max=1e+12;  T min=-1e+12;  T moy=1.5\n");
 }

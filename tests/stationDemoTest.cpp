@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -40,20 +41,18 @@ std::string lireTout(int descripteur)
 // Runs the demonstration with the given arguments. Its standard output goes
 // to a pipe, or to `fichierSortie` when one is named.
 Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vide,
-                 const char* fichierSortie = nullptr)
+                 const char *fichierSortie = nullptr)
 {
-    int sortie[2];
-    int erreurs[2];
-    if (pipe(sortie) != 0 || pipe(erreurs) != 0) {
+    std::array<int, 2> sortie{};
+    std::array<int, 2> erreurs{};
+    if (pipe(sortie.data()) != 0 || pipe(erreurs.data()) != 0) {
         ADD_FAILURE() << "pipe";
         return {};
     }
     arguments.insert(arguments.begin(), STATION_DEMO);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char *> argv(arguments.size() + 1, nullptr);
+    std::transform(arguments.begin(), arguments.end(), argv.begin(),
+                   [](std::string &argument) { return argument.data(); });
 
     const pid_t enfant = fork();
     if (enfant == 0) {
@@ -83,12 +82,15 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
 }
 
 struct Cas {
-    const char* nom;
+    const char *nom;
     std::vector<std::string> arguments;
     Entree entree;
 };
 
-void PrintTo(const Cas& cas, std::ostream* sortie) { *sortie << cas.nom; }
+void PrintTo(const Cas &cas, std::ostream *sortie)
+{
+    *sortie << cas.nom;
+}
 
 class Demonstration : public testing::TestWithParam<Cas> {};
 
@@ -101,14 +103,12 @@ TEST_P(Demonstration, PrintsTheSixLinesAndNothingElse)
     EXPECT_EQ(execution.statut, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(stationDemo, Demonstration,
-                         testing::Values(Cas{"NoArguments", {}, Entree::Vide},
-                                         Cas{"ArgumentsAreIgnored", {"-h", "--x=1", ""},
-                                             Entree::Vide},
-                                         Cas{"ClosedStandardInput", {}, Entree::Fermee}),
-                         [](const testing::TestParamInfo<Cas>& info) {
-                             return std::string(info.param.nom);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    stationDemo, Demonstration,
+    testing::Values(Cas{"NoArguments", {}, Entree::Vide},
+                    Cas{"ArgumentsAreIgnored", {"-h", "--x=1", ""}, Entree::Vide},
+                    Cas{"ClosedStandardInput", {}, Entree::Fermee}),
+    [](const testing::TestParamInfo<Cas> &info) { return std::string(info.param.nom); });
 
 TEST(stationDemo, FailedWriteIsReported)
 {

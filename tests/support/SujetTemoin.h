@@ -1,6 +1,7 @@
 #ifndef TESTS_SUJETTEMOIN_H
 #define TESTS_SUJETTEMOIN_H
 
+#include <array>
 #include <vector>
 
 #include "Observateur.h"
@@ -10,20 +11,20 @@
 // observers it holds whatever readings a test gives it.
 class SujetTemoin : public Sujet {
 public:
-    void enregistrerObservateur(Observateur* observateur) override
+    void enregistrerObservateur(Observateur *observateur) override
     {
         enregistres.push_back(observateur);
         if (lectureAEnregistrement) {
             observateur->actualiser(lecture[0], lecture[1], lecture[2]);
         }
     }
-    void supprimerObservateur(Observateur* observateur) override
+    void supprimerObservateur(Observateur *observateur) override
     {
         supprimes.push_back(observateur);
     }
     void notifierObservateurs() override
     {
-        for (Observateur* observateur : enregistres) {
+        for (Observateur *observateur : enregistres) {
             observateur->actualiser(lecture[0], lecture[1], lecture[2]);
         }
     }
@@ -36,11 +37,11 @@ public:
         notifierObservateurs();
     }
 
-    std::vector<Observateur*> enregistres;
-    std::vector<Observateur*> supprimes;
+    std::vector<Observateur *> enregistres;
+    std::vector<Observateur *> supprimes;
     // Tells a new observer `lecture` from inside its registration.
     bool lectureAEnregistrement = false;
-    double lecture[3] = {0.0, 0.0, 0.0};
+    std::array<double, 3> lecture{};
 };
 
 #endif
