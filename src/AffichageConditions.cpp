@@ -4,7 +4,7 @@
 
 #include "Sujet.h"
 
-AffichageConditions::AffichageConditions(Sujet *donneesMeteo)
+AffichageConditions::AffichageConditions(Sujet* donneesMeteo)
 {
     this->donneesMeteo = donneesMeteo;
     if (donneesMeteo != nullptr) {

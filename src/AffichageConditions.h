@@ -14,19 +14,19 @@ class Sujet;
 // to its registration and so is not copied.
 class AffichageConditions final : public Affichage, private Observateur {
 public:
-    explicit AffichageConditions(Sujet *donneesMeteo);
+    explicit AffichageConditions(Sujet* donneesMeteo);
     ~AffichageConditions();
-    AffichageConditions(const AffichageConditions &) = delete;
-    AffichageConditions &operator=(const AffichageConditions &) = delete;
-    AffichageConditions(AffichageConditions &&) = delete;
-    AffichageConditions &operator=(AffichageConditions &&) = delete;
+    AffichageConditions(const AffichageConditions&) = delete;
+    AffichageConditions& operator=(const AffichageConditions&) = delete;
+    AffichageConditions(AffichageConditions&&) = delete;
+    AffichageConditions& operator=(AffichageConditions&&) = delete;
 
     void afficher() override;
 
 private:
     void actualiser(double temperature, double humidite, double pression) override;
 
-    Sujet *donneesMeteo = nullptr;
+    Sujet* donneesMeteo = nullptr;
     double temperature = 0.0;
     double humidite = 0.0;
     double pression = 0.0;

@@ -10,7 +10,7 @@ namespace {
 // The subject passes all three readings at every notification, though only
 // one of them was set, so a reading counts only when it differs from the last
 // one counted (IEEE equality: a NaN always counts).
-void compter(double lecture, double &valeur, double &min, double &max, double &somme, int &nb)
+void compter(double lecture, double& valeur, double& min, double& max, double& somme, int& nb)
 {
     if (lecture == valeur) {
         return;
@@ -42,7 +42,7 @@ void ecrireLigne(char grandeur, double valeur, double max, double min, double so
 
 }  // namespace
 
-AffichageStatistiques::AffichageStatistiques(Sujet *donneesMeteo)
+AffichageStatistiques::AffichageStatistiques(Sujet* donneesMeteo)
 {
     this->donneesMeteo = donneesMeteo;
     if (donneesMeteo != nullptr) {

@@ -17,19 +17,19 @@ class Sujet;
 // the display. A display is tied to its registration and so is not copied.
 class AffichageStatistiques final : public Affichage, private Observateur {
 public:
-    explicit AffichageStatistiques(Sujet *donneesMeteo);
+    explicit AffichageStatistiques(Sujet* donneesMeteo);
     ~AffichageStatistiques();
-    AffichageStatistiques(const AffichageStatistiques &) = delete;
-    AffichageStatistiques &operator=(const AffichageStatistiques &) = delete;
-    AffichageStatistiques(AffichageStatistiques &&) = delete;
-    AffichageStatistiques &operator=(AffichageStatistiques &&) = delete;
+    AffichageStatistiques(const AffichageStatistiques&) = delete;
+    AffichageStatistiques& operator=(const AffichageStatistiques&) = delete;
+    AffichageStatistiques(AffichageStatistiques&&) = delete;
+    AffichageStatistiques& operator=(AffichageStatistiques&&) = delete;
 
     void afficher() override;
 
 private:
     void actualiser(double temperature, double humidite, double pression) override;
 
-    Sujet *donneesMeteo = nullptr;
+    Sujet* donneesMeteo = nullptr;
     double temperature = 0.0;
     double humidite = 0.0;
     double pression = 0.0;

@@ -13,7 +13,7 @@
 // when an exception leaves an observer.
 class DonneesMeteo::Passe {
 public:
-    explicit Passe(DonneesMeteo &sujet) : sujet(sujet) { ++sujet.passesEnCours; }
+    explicit Passe(DonneesMeteo& sujet) : sujet(sujet) { ++sujet.passesEnCours; }
     ~Passe()
     {
         if (--sujet.passesEnCours == 0 && sujet.entreesVidees) {
@@ -21,18 +21,18 @@ public:
             sujet.observateurs.remove(nullptr);
         }
     }
-    Passe(const Passe &) = delete;
-    Passe &operator=(const Passe &) = delete;
-    Passe(Passe &&) = delete;
-    Passe &operator=(Passe &&) = delete;
+    Passe(const Passe&) = delete;
+    Passe& operator=(const Passe&) = delete;
+    Passe(Passe&&) = delete;
+    Passe& operator=(Passe&&) = delete;
 
 private:
-    DonneesMeteo &sujet;
+    DonneesMeteo& sujet;
 };
 
 DonneesMeteo::DonneesMeteo() : temperature(0.0), humidite(0.0), pression(0.0) {}
 
-DonneesMeteo::DonneesMeteo(const DonneesMeteo &autre)
+DonneesMeteo::DonneesMeteo(const DonneesMeteo& autre)
     : Sujet(autre), observateurs(entreesVivantes(autre.observateurs)),
       temperature(autre.temperature), humidite(autre.humidite), pression(autre.pression)
 {
@@ -40,13 +40,13 @@ DonneesMeteo::DonneesMeteo(const DonneesMeteo &autre)
 
 // The passes under way on this subject stay its own, whatever it is given.
 // cppcheck-suppress operatorEqVarError
-DonneesMeteo &DonneesMeteo::operator=(const DonneesMeteo &autre)
+DonneesMeteo& DonneesMeteo::operator=(const DonneesMeteo& autre)
 {
     if (this == &autre) {
         return *this;
     }
     // Built first, so that running out of memory leaves this subject as it was.
-    std::list<Observateur *> copie = entreesVivantes(autre.observateurs);
+    std::list<Observateur*> copie = entreesVivantes(autre.observateurs);
     if (passesEnCours == 0) {
         observateurs.swap(copie);
     } else {
@@ -62,26 +62,26 @@ DonneesMeteo &DonneesMeteo::operator=(const DonneesMeteo &autre)
     return *this;
 }
 
-std::list<Observateur *> DonneesMeteo::entreesVivantes(const std::list<Observateur *> &liste)
+std::list<Observateur*> DonneesMeteo::entreesVivantes(const std::list<Observateur*>& liste)
 {
-    std::list<Observateur *> vivantes;
+    std::list<Observateur*> vivantes;
     std::copy_if(liste.begin(), liste.end(), std::back_inserter(vivantes),
-                 [](const Observateur *entree) { return entree != nullptr; });
+                 [](const Observateur* entree) { return entree != nullptr; });
     return vivantes;
 }
 
-void DonneesMeteo::enregistrerObservateur(Observateur *observateur)
+void DonneesMeteo::enregistrerObservateur(Observateur* observateur)
 {
     observateurs.push_back(observateur);
 }
 
-void DonneesMeteo::supprimerObservateur(Observateur *observateur)
+void DonneesMeteo::supprimerObservateur(Observateur* observateur)
 {
     if (passesEnCours == 0) {
         observateurs.remove(observateur);
         return;
     }
-    for (Observateur *&entree : observateurs) {
+    for (Observateur*& entree : observateurs) {
         if (entree == observateur) {
             entree = nullptr;
             entreesVidees = true;
@@ -93,7 +93,7 @@ void DonneesMeteo::notifierObservateurs()
 {
     const Passe passe(*this);
     for (auto entree = observateurs.begin(); entree != observateurs.end(); ++entree) {
-        Observateur *observateur = *entree;
+        Observateur* observateur = *entree;
         if (observateur != nullptr) {
             observateur->actualiser(temperature, humidite, pression);
         }

@@ -20,11 +20,11 @@ class DonneesMeteo : public Sujet {
 public:
     DonneesMeteo();
     // A copy has the same readings and observers, and no pass in progress.
-    DonneesMeteo(const DonneesMeteo &autre);
-    DonneesMeteo &operator=(const DonneesMeteo &autre);
+    DonneesMeteo(const DonneesMeteo& autre);
+    DonneesMeteo& operator=(const DonneesMeteo& autre);
 
-    void enregistrerObservateur(Observateur *observateur) override;
-    void supprimerObservateur(Observateur *observateur) override;
+    void enregistrerObservateur(Observateur* observateur) override;
+    void supprimerObservateur(Observateur* observateur) override;
     void notifierObservateurs() override;
     virtual void setTemperature(double temperature);
     virtual void setHumidite(double humidite);
@@ -38,9 +38,9 @@ private:
     class Passe;
 
     // Live entries of another list, for a copy.
-    static std::list<Observateur *> entreesVivantes(const std::list<Observateur *> &liste);
+    static std::list<Observateur*> entreesVivantes(const std::list<Observateur*>& liste);
 
-    std::list<Observateur *> observateurs;
+    std::list<Observateur*> observateurs;
     double temperature;
     double humidite;
     double pression;

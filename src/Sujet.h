@@ -7,8 +7,8 @@ class Observateur;
 // observer, in registration order, the current readings.
 class Sujet {
 public:
-    virtual void enregistrerObservateur(Observateur *observateur) = 0;
-    virtual void supprimerObservateur(Observateur *observateur) = 0;
+    virtual void enregistrerObservateur(Observateur* observateur) = 0;
+    virtual void supprimerObservateur(Observateur* observateur) = 0;
     virtual void notifierObservateurs() = 0;
 };
 

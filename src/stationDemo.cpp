@@ -7,9 +7,9 @@
 // The three objects live until the process ends; nothing destroys them.
 int main()
 {
-    DonneesMeteo *donneesMeteo = new DonneesMeteo();
-    AffichageConditions *affichageConditions = new AffichageConditions(donneesMeteo);
-    AffichageStatistiques *affichageStatistiques = new AffichageStatistiques(donneesMeteo);
+    DonneesMeteo* donneesMeteo = new DonneesMeteo();
+    AffichageConditions* affichageConditions = new AffichageConditions(donneesMeteo);
+    AffichageStatistiques* affichageStatistiques = new AffichageStatistiques(donneesMeteo);
 
     donneesMeteo->setTemperature(10.0);
     donneesMeteo->setHumidite(70.0);

@@ -87,7 +87,7 @@ TEST(AffichageConditions, RegistersItsObserverFacetAsTheLastStep)
     sujet.lecture[2] = 7.0;
     AffichageConditions affichage(&sujet);
     ASSERT_EQ(sujet.enregistres.size(), 1U);
-    EXPECT_NE(static_cast<void *>(sujet.enregistres.front()), static_cast<void *>(&affichage));
+    EXPECT_NE(static_cast<void*>(sujet.enregistres.front()), static_cast<void*>(&affichage));
     SortieCapturee sortie;
     affichage.afficher();
     EXPECT_EQ(sortie.lire(), "T=5;  H=6;  P=7\n");
@@ -128,14 +128,14 @@ TEST(AffichageConditions, TwoDisplaysAreToldInConstructionOrderAndKeepTheirOwnRe
 // Destroys a display from inside actualiser, as its owner might.
 class Destructeur : public Observateur {
 public:
-    explicit Destructeur(std::unique_ptr<AffichageConditions> &victime) : victime(victime) {}
+    explicit Destructeur(std::unique_ptr<AffichageConditions>& victime) : victime(victime) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
         victime.reset();
     }
 
 private:
-    std::unique_ptr<AffichageConditions> &victime;
+    std::unique_ptr<AffichageConditions>& victime;
 };
 
 TEST(AffichageConditions, DisplayDestroyedDuringAPassIsNotToldAgain)

@@ -18,11 +18,11 @@ using Lecture = std::array<double, 3>;
 constexpr double infini = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-std::string afficherApres(const std::vector<Lecture> &lectures)
+std::string afficherApres(const std::vector<Lecture>& lectures)
 {
     SujetTemoin sujet;
     AffichageStatistiques affichage(&sujet);
-    for (const Lecture &lecture : lectures) {
+    for (const Lecture& lecture : lectures) {
         sujet.notifier(lecture[0], lecture[1], lecture[2]);
     }
     SortieCapturee sortie;
@@ -31,12 +31,12 @@ std::string afficherApres(const std::vector<Lecture> &lectures)
 }
 
 struct Cas {
-    const char *nom;
+    const char* nom;
     std::vector<Lecture> lectures;
-    const char *bloc;
+    const char* bloc;
 };
 
-void PrintTo(const Cas &cas, std::ostream *sortie)
+void PrintTo(const Cas& cas, std::ostream* sortie)
 {
     *sortie << cas.nom;
 }
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " T=20;  T max=20;  T min=10;  T moy=15\n"
                         " H=70;  H max=70;  H min=70;  H moy=70\n"
                         " P=70;  P max=70;  P min=70;  P moy=70\n"}),
-    [](const testing::TestParamInfo<Cas> &info) { return std::string(info.param.nom); });
+    [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 TEST(AffichageStatistiques, PrintingTwiceGivesTheSameBlockAndChangesNothing)
 {
@@ -113,7 +113,7 @@ TEST(AffichageStatistiques, RegistersItsFacetLastAndUnregistersItWhenDestroyed)
         AffichageStatistiques affichage(&sujet);
         affichage.afficher();
         ASSERT_EQ(sujet.enregistres.size(), 1U);
-        EXPECT_NE(static_cast<void *>(sujet.enregistres.front()), static_cast<void *>(&affichage));
+        EXPECT_NE(static_cast<void*>(sujet.enregistres.front()), static_cast<void*>(&affichage));
     }
     EXPECT_EQ(sujet.supprimes, sujet.enregistres);
     EXPECT_EQ(sortie.lire(), "Statistiques :\n T=12;  T max=12;  T min=12;  T moy=12\n");
@@ -135,7 +135,7 @@ TEST(AffichageStatistiques, DISABLED_CountStopsAtTheLargestInt)
 {
     SujetTemoin sujet;
     AffichageStatistiques affichage(&sujet);
-    Observateur *facette = sujet.enregistres.front();
+    Observateur* facette = sujet.enregistres.front();
     for (int fois = 0; fois < std::numeric_limits<int>::max(); ++fois) {
         facette->actualiser((fois % 2 == 0) ? 1.0 : 2.0, 0.0, 0.0);
     }

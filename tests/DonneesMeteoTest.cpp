@@ -28,22 +28,22 @@ class Scene;
 // then plays the actions scripted for that call.
 class Acteur : public Observateur {
 public:
-    Acteur(char nom, Scene &scene) : nom(nom), scene(scene) {}
+    Acteur(char nom, Scene& scene) : nom(nom), scene(scene) {}
     void actualiser(double temperature, double humidite, double pression) override;
 
     std::vector<Action> actions;
 
 private:
     char nom;
-    Scene &scene;
+    Scene& scene;
     int appels = 0;
 };
 
 class Scene {
 public:
-    Acteur &operator[](char nom) { return acteurs.try_emplace(nom, nom, *this).first->second; }
+    Acteur& operator[](char nom) { return acteurs.try_emplace(nom, nom, *this).first->second; }
 
-    void inscrire(const std::string &noms)
+    void inscrire(const std::string& noms)
     {
         for (char nom : noms) {
             sujet.enregistrerObservateur(&(*this)[nom]);
@@ -54,7 +54,7 @@ public:
     std::string lireJournal()
     {
         std::string texte;
-        for (const std::string &entree : journal) {
+        for (const std::string& entree : journal) {
             texte += (texte.empty() ? "" : " ") + entree;
         }
         journal.clear();
@@ -64,14 +64,14 @@ public:
     // Who a plain notification tells now, in order.
     std::string ordre()
     {
-        for (auto &[nom, acteur] : acteurs) {
+        for (auto& [nom, acteur] : acteurs) {
             acteur.actions.clear();
         }
         journal.clear();
         sujet.notifierObservateurs();
         std::string noms;
         // cppcheck-suppress knownEmptyContainer ; the observers have just written it
-        for (const std::string &entree : journal) {
+        for (const std::string& entree : journal) {
             noms += entree.front();
         }
         journal.clear();
@@ -92,7 +92,7 @@ void Acteur::actualiser(double temperature, double humidite, double pression)
     std::snprintf(entree.data(), entree.size(), "%c(%g,%g,%g)", nom, temperature, humidite,
                   pression);
     scene.journal.emplace_back(entree.data());
-    for (const Action &action : actions) {
+    for (const Action& action : actions) {
         if (action.appel != appels) {
             continue;
         }
@@ -157,15 +157,15 @@ TEST(DonneesMeteo, RemovalTakesEveryEntryOfTheObserverAndKeepsTheOthersInOrder)
 // inside actualiser during setTemperature(1), then shows who was told with
 // which readings, and who a later notification tells.
 struct Cas {
-    const char *nom;
-    const char *inscrits;
+    const char* nom;
+    const char* inscrits;
     std::vector<std::pair<char, Action>> script;
-    const char *journal;
-    const char *ensuite;
+    const char* journal;
+    const char* ensuite;
     bool lance = false;
 };
 
-void PrintTo(const Cas &cas, std::ostream *sortie)
+void PrintTo(const Cas& cas, std::ostream* sortie)
 {
     *sortie << cas.nom;
 }
@@ -174,10 +174,10 @@ class PasseVivante : public testing::TestWithParam<Cas> {};
 
 TEST_P(PasseVivante, FollowsTheLiveList)
 {
-    const Cas &cas = GetParam();
+    const Cas& cas = GetParam();
     Scene scene;
     scene.inscrire(cas.inscrits);
-    for (const auto &[acteur, action] : cas.script) {
+    for (const auto& [acteur, action] : cas.script) {
         scene[acteur].actions.push_back(action);
     }
     if (cas.lance) {
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
             "A(1,0,0) A(1,2,0) B(1,2,0)",
             "BC",
             true}),
-    [](const testing::TestParamInfo<Cas> &info) { return std::string(info.param.nom); });
+    [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 TEST(DonneesMeteo, WorksOnAfterAnExceptionLeftAnObserver)
 {
@@ -291,7 +291,7 @@ TEST(DonneesMeteo, RegistrationOutOfMemoryLeavesTheListUnchanged)
 {
     Scene scene;
     scene.inscrire("AB");
-    Acteur &c = scene['C'];
+    Acteur& c = scene['C'];
     {
         const allocations::Panne panne(0);
         EXPECT_THROW(scene.sujet.enregistrerObservateur(&c), std::bad_alloc);
@@ -312,22 +312,22 @@ public:
 // Removes an observer from inside actualiser, also allocating nothing.
 class Suppresseur : public Observateur {
 public:
-    Suppresseur(DonneesMeteo &sujet, Observateur *cible) : sujet(sujet), cible(cible) {}
+    Suppresseur(DonneesMeteo& sujet, Observateur* cible) : sujet(sujet), cible(cible) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
         sujet.supprimerObservateur(cible);
     }
 
 private:
-    DonneesMeteo &sujet;
-    Observateur *cible;
+    DonneesMeteo& sujet;
+    Observateur* cible;
 };
 
 TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
 {
     DonneesMeteo sujet;
     std::vector<Compteur> compteurs(100);
-    for (Compteur &compteur : compteurs) {
+    for (Compteur& compteur : compteurs) {
         sujet.enregistrerObservateur(&compteur);
     }
     Suppresseur suppresseur(sujet, &compteurs[50]);
@@ -348,7 +348,7 @@ TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
 // releases its entry at once, and it tells only the entries in force.
 class Copieur : public Observateur {
 public:
-    Copieur(DonneesMeteo &sujet, Observateur *aSupprimer) : sujet(sujet), aSupprimer(aSupprimer) {}
+    Copieur(DonneesMeteo& sujet, Observateur* aSupprimer) : sujet(sujet), aSupprimer(aSupprimer) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
         DonneesMeteo copie(sujet);
@@ -361,8 +361,8 @@ public:
     long long liberees = 0;
 
 private:
-    DonneesMeteo &sujet;
-    Observateur *aSupprimer;
+    DonneesMeteo& sujet;
+    Observateur* aSupprimer;
 };
 
 TEST(DonneesMeteo, CopyMadeDuringAPassDoesNotInheritIt)
@@ -380,15 +380,15 @@ TEST(DonneesMeteo, CopyMadeDuringAPassDoesNotInheritIt)
 // Assigns another subject to the one it observes, from inside actualiser.
 class Affecteur : public Observateur {
 public:
-    Affecteur(DonneesMeteo &sujet, const DonneesMeteo &source) : sujet(sujet), source(source) {}
+    Affecteur(DonneesMeteo& sujet, const DonneesMeteo& source) : sujet(sujet), source(source) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
         sujet = source;
     }
 
 private:
-    DonneesMeteo &sujet;
-    const DonneesMeteo &source;
+    DonneesMeteo& sujet;
+    const DonneesMeteo& source;
 };
 
 // Assigning during a pass reads as removing every observer and registering

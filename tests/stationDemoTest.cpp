@@ -41,7 +41,7 @@ std::string lireTout(int descripteur)
 // Runs the demonstration with the given arguments. Its standard output goes
 // to a pipe, or to `fichierSortie` when one is named.
 Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vide,
-                 const char *fichierSortie = nullptr)
+                 const char* fichierSortie = nullptr)
 {
     std::array<int, 2> sortie{};
     std::array<int, 2> erreurs{};
@@ -50,9 +50,9 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
         return {};
     }
     arguments.insert(arguments.begin(), STATION_DEMO);
-    std::vector<char *> argv(arguments.size() + 1, nullptr);
+    std::vector<char*> argv(arguments.size() + 1, nullptr);
     std::transform(arguments.begin(), arguments.end(), argv.begin(),
-                   [](std::string &argument) { return argument.data(); });
+                   [](std::string& argument) { return argument.data(); });
 
     const pid_t enfant = fork();
     if (enfant == 0) {
@@ -82,12 +82,12 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
 }
 
 struct Cas {
-    const char *nom;
+    const char* nom;
     std::vector<std::string> arguments;
     Entree entree;
 };
 
-void PrintTo(const Cas &cas, std::ostream *sortie)
+void PrintTo(const Cas& cas, std::ostream* sortie)
 {
     *sortie << cas.nom;
 }
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Cas{"NoArguments", {}, Entree::Vide},
                     Cas{"ArgumentsAreIgnored", {"-h", "--x=1", ""}, Entree::Vide},
                     Cas{"ClosedStandardInput", {}, Entree::Fermee}),
-    [](const testing::TestParamInfo<Cas> &info) { return std::string(info.param.nom); });
+    [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 TEST(stationDemo, FailedWriteIsReported)
 {

@@ -9,7 +9,7 @@ long long nbFaites = 0;
 long long nbLiberees = 0;
 long long avantPanne = -1;
 
-void *allouer(std::size_t taille)
+void* allouer(std::size_t taille)
 {
     if (avantPanne == 0) {
         avantPanne = -1;
@@ -18,7 +18,7 @@ void *allouer(std::size_t taille)
     if (avantPanne > 0) {
         --avantPanne;
     }
-    void *bloc = std::malloc(taille == 0 ? 1 : taille);
+    void* bloc = std::malloc(taille == 0 ? 1 : taille);
     if (bloc == nullptr) {
         throw std::bad_alloc();
     }
@@ -26,7 +26,7 @@ void *allouer(std::size_t taille)
     return bloc;
 }
 
-void liberer(void *bloc) noexcept
+void liberer(void* bloc) noexcept
 {
     if (bloc != nullptr) {
         ++nbLiberees;
@@ -54,27 +54,27 @@ void echouerApres(long long reussies)
 }  // namespace allocations
 
 // The replaceable forms that the code under test and the standard library use.
-void *operator new(std::size_t taille)
+void* operator new(std::size_t taille)
 {
     return allouer(taille);
 }
-void *operator new[](std::size_t taille)
+void* operator new[](std::size_t taille)
 {
     return allouer(taille);
 }
-void operator delete(void *bloc) noexcept
+void operator delete(void* bloc) noexcept
 {
     liberer(bloc);
 }
-void operator delete[](void *bloc) noexcept
+void operator delete[](void* bloc) noexcept
 {
     liberer(bloc);
 }
-void operator delete(void *bloc, std::size_t /*taille*/) noexcept
+void operator delete(void* bloc, std::size_t /*taille*/) noexcept
 {
     liberer(bloc);
 }
-void operator delete[](void *bloc, std::size_t /*taille*/) noexcept
+void operator delete[](void* bloc, std::size_t /*taille*/) noexcept
 {
     liberer(bloc);
 }

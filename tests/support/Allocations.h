@@ -18,10 +18,10 @@ class Panne {
 public:
     explicit Panne(long long reussies) { echouerApres(reussies); }
     ~Panne() { echouerApres(-1); }
-    Panne(const Panne &) = delete;
-    Panne &operator=(const Panne &) = delete;
-    Panne(Panne &&) = delete;
-    Panne &operator=(Panne &&) = delete;
+    Panne(const Panne&) = delete;
+    Panne& operator=(const Panne&) = delete;
+    Panne(Panne&&) = delete;
+    Panne& operator=(Panne&&) = delete;
 };
 
 }  // namespace allocations

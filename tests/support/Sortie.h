@@ -10,10 +10,10 @@ class SortieCapturee {
 public:
     SortieCapturee() : ancien(std::cout.rdbuf(tampon.rdbuf())) {}
     ~SortieCapturee() { std::cout.rdbuf(ancien); }
-    SortieCapturee(const SortieCapturee &) = delete;
-    SortieCapturee &operator=(const SortieCapturee &) = delete;
-    SortieCapturee(SortieCapturee &&) = delete;
-    SortieCapturee &operator=(SortieCapturee &&) = delete;
+    SortieCapturee(const SortieCapturee&) = delete;
+    SortieCapturee& operator=(const SortieCapturee&) = delete;
+    SortieCapturee(SortieCapturee&&) = delete;
+    SortieCapturee& operator=(SortieCapturee&&) = delete;
 
     // What was written since the last call.
     std::string lire()
@@ -25,7 +25,7 @@ public:
 
 private:
     std::ostringstream tampon;
-    std::streambuf *ancien;
+    std::streambuf* ancien;
 };
 
 #endif

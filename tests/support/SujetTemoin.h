@@ -11,20 +11,20 @@
 // observers it holds whatever readings a test gives it.
 class SujetTemoin : public Sujet {
 public:
-    void enregistrerObservateur(Observateur *observateur) override
+    void enregistrerObservateur(Observateur* observateur) override
     {
         enregistres.push_back(observateur);
         if (lectureAEnregistrement) {
             observateur->actualiser(lecture[0], lecture[1], lecture[2]);
         }
     }
-    void supprimerObservateur(Observateur *observateur) override
+    void supprimerObservateur(Observateur* observateur) override
     {
         supprimes.push_back(observateur);
     }
     void notifierObservateurs() override
     {
-        for (Observateur *observateur : enregistres) {
+        for (Observateur* observateur : enregistres) {
             observateur->actualiser(lecture[0], lecture[1], lecture[2]);
         }
     }
@@ -37,8 +37,8 @@ public:
         notifierObservateurs();
     }
 
-    std::vector<Observateur *> enregistres;
-    std::vector<Observateur *> supprimes;
+    std::vector<Observateur*> enregistres;
+    std::vector<Observateur*> supprimes;
     // Tells a new observer `lecture` from inside its registration.
     bool lectureAEnregistrement = false;
     std::array<double, 3> lecture{};
