@@ -5,9 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <streambuf>
 #include <array>
 #include <string>
 #include <vector>
+
+#include "AffichageConditions.h"
+#include "AffichageStatistiques.h"
+#include "DonneesMeteo.h"
+#include "support/Allocations.h"
 
 namespace {
 
@@ -25,6 +34,7 @@ struct Execution {
 };
 
 enum class Entree { Vide, Fermee };
+enum class Sortie { Tube, Pleine, Fermee };
 
 std::string lireTout(int descripteur)
 {
@@ -38,11 +48,18 @@ std::string lireTout(int descripteur)
     return texte;
 }
 
-// Runs the demonstration with the given arguments. Its standard output goes
-// to a pipe, or to `fichierSortie` when one is named.
+// Runs the demonstration with the given arguments; its standard output goes
+// to a pipe, to a full device or nowhere.
 Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vide,
-                 const char* fichierSortie = nullptr)
+                 Sortie vers = Sortie::Tube)
 {
+    // The demonstration never destroys its three objects, by design; built
+    // with the sanitizers, it would be reported for them at exit.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string sansFuites =
+        (options == nullptr ? std::string() : std::string(options) + ":") + "detect_leaks=0";
+    setenv("ASAN_OPTIONS", sansFuites.c_str(), 1);
+
     std::array<int, 2> sortie{};
     std::array<int, 2> erreurs{};
     if (pipe(sortie.data()) != 0 || pipe(erreurs.data()) != 0) {
@@ -61,7 +78,13 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
         } else {
             dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
         }
-        dup2(fichierSortie == nullptr ? sortie[1] : open(fichierSortie, O_WRONLY), STDOUT_FILENO);
+        if (vers == Sortie::Tube) {
+            dup2(sortie[1], STDOUT_FILENO);
+        } else if (vers == Sortie::Pleine) {
+            dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        } else {
+            close(STDOUT_FILENO);
+        }
         dup2(erreurs[1], STDERR_FILENO);
         close(sortie[0]);
         close(sortie[1]);
@@ -110,11 +133,101 @@ INSTANTIATE_TEST_SUITE_P(
                     Cas{"ClosedStandardInput", {}, Entree::Fermee}),
     [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
-TEST(stationDemo, FailedWriteIsReported)
+class SortieEnEchec : public testing::TestWithParam<Sortie> {};
+
+TEST_P(SortieEnEchec, IsReportedAndFailsTheRun)
 {
-    const Execution execution = lancer({}, Entree::Vide, "/dev/full");
-    EXPECT_NE(execution.statut, 0);
+    const Execution execution = lancer({}, Entree::Vide, GetParam());
+    EXPECT_EQ(execution.statut, 1);
     EXPECT_EQ(execution.erreurs, "stationDemo: error writing to standard output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(stationDemo, SortieEnEchec,
+                         testing::Values(Sortie::Pleine, Sortie::Fermee),
+                         [](const testing::TestParamInfo<Sortie>& info) {
+                             return info.param == Sortie::Pleine ? "FullDevice" : "Closed";
+                         });
+
+// Keeps what is written to std::cout in a fixed buffer, so that capturing
+// allocates nothing while allocations are being made to fail.
+class SortieFixe : public std::streambuf {
+public:
+    SortieFixe() : ancien(std::cout.rdbuf(this)) { setp(zone.begin(), zone.end()); }
+    ~SortieFixe() override { std::cout.rdbuf(ancien); }
+    SortieFixe(const SortieFixe&) = delete;
+    SortieFixe& operator=(const SortieFixe&) = delete;
+    SortieFixe(SortieFixe&&) = delete;
+    SortieFixe& operator=(SortieFixe&&) = delete;
+
+    std::string lire() const { return {pbase(), pptr()}; }
+
+private:
+    std::array<char, 1024> zone{};
+    std::streambuf* ancien;
+};
+
+// The demonstration's scenario, with its objects kept by the test.
+struct Station {
+    DonneesMeteo* donneesMeteo = nullptr;
+    AffichageConditions* conditions = nullptr;
+    AffichageStatistiques* statistiques = nullptr;
+
+    void jouer()
+    {
+        donneesMeteo = new DonneesMeteo();
+        conditions = new AffichageConditions(donneesMeteo);
+        statistiques = new AffichageStatistiques(donneesMeteo);
+        donneesMeteo->setTemperature(10.0);
+        donneesMeteo->setHumidite(70.0);
+        donneesMeteo->setPression(70.0);
+        conditions->afficher();
+        donneesMeteo->setTemperature(20.0);
+        conditions->afficher();
+        statistiques->afficher();
+    }
+
+    void detruire()
+    {
+        delete statistiques;
+        delete conditions;
+        delete donneesMeteo;
+    }
+};
+
+// Fails the first allocation of the scenario, then the second, and so on
+// until it runs through: each failure must come out as std::bad_alloc, leave
+// the objects already built working, and leak nothing.
+TEST(stationDemo, ScenarioSurvivesRunningOutOfMemoryAtEachAllocation)
+{
+    long long reussies = 0;
+    for (bool echec = true; echec; ++reussies) {
+        SCOPED_TRACE("allocation " + std::to_string(reussies + 1) + " fails");
+        const long long restantes = allocations::faites() - allocations::liberees();
+        SortieFixe sortie;
+        Station station;
+        echec = false;
+        {
+            const allocations::Panne panne(reussies);
+            try {
+                station.jouer();
+            } catch (const std::bad_alloc&) {
+                echec = true;
+            }
+        }
+        if (!echec) {
+            EXPECT_EQ(sortie.lire(), sortieAttendue);
+        } else if (station.donneesMeteo != nullptr) {
+            ASSERT_EQ(sortie.lire(), "") << "nothing prints before the last object is built";
+            station.donneesMeteo->setTemperature(5.0);
+            if (station.conditions != nullptr) {
+                station.conditions->afficher();
+                EXPECT_EQ(sortie.lire(), "T=5;  H=0;  P=0\n");
+            }
+        }
+        station.detruire();
+        EXPECT_EQ(allocations::faites() - allocations::liberees(), restantes);
+    }
+    EXPECT_EQ(reussies, 6) << "five allocations: three objects, two list entries";
 }
 
 }  // namespace
