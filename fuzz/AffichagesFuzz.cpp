@@ -1,0 +1,177 @@
+// Differential fuzzer for the displays: the input decodes into readings set
+// on a subject (any double: NaN, infinities, negative zero, subnormals, huge
+// and tiny values) and requests to print, and each display's output must
+// match that of a model that follows the display rules on its own and
+// formats with snprintf's %g.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "AffichageConditions.h"
+#include "AffichageStatistiques.h"
+#include "DonneesMeteo.h"
+
+namespace {
+
+std::string format(const char* modele, double valeur)
+{
+    std::array<char, 64> texte{};
+    std::snprintf(texte.data(), texte.size(), modele, valeur);
+    return texte.data();
+}
+
+// One quantity of the statistics display, as the rules state it.
+struct Grandeur {
+    char lettre;
+    double derniere;
+    double min;
+    double max;
+    double somme = 0.0;
+    int nb = 0;
+
+    void lire(double valeur)
+    {
+        if (!(valeur != derniere)) {
+            return;  // equal readings are not counted; NaN is never equal
+        }
+        derniere = valeur;
+        min = valeur < min ? valeur : min;
+        max = valeur > max ? valeur : max;
+        somme += valeur;
+        ++nb;
+    }
+
+    std::string ligne() const
+    {
+        if (nb == 0) {
+            return "";
+        }
+        const std::string l(1, lettre);
+        return " " + l + format("=%g", derniere) + ";  " + l + format(" max=%g", max) + ";  " +
+               l + format(" min=%g", min) + ";  " + l + format(" moy=%g", somme / nb) + "\n";
+    }
+};
+
+class Modele {
+public:
+    void regler(int grandeur, double valeur)
+    {
+        lecture.at(grandeur) = valeur;
+        for (int i = 0; i < 3; ++i) {
+            grandeurs.at(i).lire(lecture.at(i));
+        }
+    }
+    std::string conditions() const
+    {
+        return format("T=%g", lecture[0]) + format(";  H=%g", lecture[1]) +
+               format(";  P=%g", lecture[2]) + "\n";
+    }
+    std::string statistiques() const
+    {
+        return "Statistiques :\n" + grandeurs[0].ligne() + grandeurs[1].ligne() +
+               grandeurs[2].ligne();
+    }
+
+private:
+    std::array<double, 3> lecture{};
+    std::array<Grandeur, 3> grandeurs{Grandeur{'T', 0.0, 300.0, -300.0},
+                                      Grandeur{'H', 0.0, 100.0, 0.0},
+                                      Grandeur{'P', 0.0, 1000000.0, 0.0}};
+};
+
+double lireValeur(FuzzedDataProvider& donnees)
+{
+    static constexpr std::array<double, 12> remarquables{
+        0.0,
+        -0.0,
+        std::numeric_limits<double>::quiet_NaN(),
+        -std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::max(),
+        -std::numeric_limits<double>::max(),
+        999999.5,
+        0.0001};
+    if (donnees.ConsumeBool()) {
+        return remarquables.at(donnees.ConsumeIntegralInRange<std::size_t>(0, 11));
+    }
+    const auto bits = donnees.ConsumeIntegral<std::uint64_t>();
+    double valeur = 0.0;
+    std::memcpy(&valeur, &bits, sizeof valeur);
+    return valeur;
+}
+
+class Capture {
+public:
+    Capture() : ancien(std::cout.rdbuf(tampon.rdbuf())) {}
+    ~Capture() { std::cout.rdbuf(ancien); }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    Capture(Capture&&) = delete;
+    Capture& operator=(Capture&&) = delete;
+    std::string lire()
+    {
+        std::string texte = tampon.str();
+        tampon.str("");
+        return texte;
+    }
+
+private:
+    std::ostringstream tampon;
+    std::streambuf* ancien;
+};
+
+void comparer(const std::string& affiche, const std::string& attendu)
+{
+    if (affiche != attendu) {
+        std::fprintf(stderr, "display printed:\n%s\nmodel expected:\n%s\n", affiche.c_str(),
+                     attendu.c_str());
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille)
+{
+    FuzzedDataProvider donnees(octets, taille);
+    Capture capture;
+    DonneesMeteo sujet;
+    AffichageConditions conditions(&sujet);
+    AffichageStatistiques statistiques(&sujet);
+    Modele modele;
+    while (donnees.remaining_bytes() > 0) {
+        const int operation = donnees.ConsumeIntegralInRange(0, 3);
+        if (operation == 3) {
+            conditions.afficher();
+            comparer(capture.lire(), modele.conditions());
+            statistiques.afficher();
+            comparer(capture.lire(), modele.statistiques());
+            continue;
+        }
+        const double valeur = lireValeur(donnees);
+        modele.regler(operation, valeur);
+        if (operation == 0) {
+            sujet.setTemperature(valeur);
+        } else if (operation == 1) {
+            sujet.setHumidite(valeur);
+        } else {
+            sujet.setPression(valeur);
+        }
+    }
+    conditions.afficher();
+    comparer(capture.lire(), modele.conditions());
+    statistiques.afficher();
+    comparer(capture.lire(), modele.statistiques());
+    return 0;
+}
