@@ -55,8 +55,8 @@ struct Grandeur {
             return "";
         }
         const std::string l(1, lettre);
-        return " " + l + format("=%g", derniere) + ";  " + l + format(" max=%g", max) + ";  " +
-               l + format(" min=%g", min) + ";  " + l + format(" moy=%g", somme / nb) + "\n";
+        return " " + l + format("=%g", derniere) + ";  " + l + format(" max=%g", max) + ";  " + l +
+               format(" min=%g", min) + ";  " + l + format(" moy=%g", somme / nb) + "\n";
     }
 };
 
@@ -89,19 +89,18 @@ private:
 
 double lireValeur(FuzzedDataProvider& donnees)
 {
-    static constexpr std::array<double, 12> remarquables{
-        0.0,
-        -0.0,
-        std::numeric_limits<double>::quiet_NaN(),
-        -std::numeric_limits<double>::quiet_NaN(),
-        std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::denorm_min(),
-        std::numeric_limits<double>::min(),
-        std::numeric_limits<double>::max(),
-        -std::numeric_limits<double>::max(),
-        999999.5,
-        0.0001};
+    static constexpr std::array<double, 12> remarquables{0.0,
+                                                         -0.0,
+                                                         std::numeric_limits<double>::quiet_NaN(),
+                                                         -std::numeric_limits<double>::quiet_NaN(),
+                                                         std::numeric_limits<double>::infinity(),
+                                                         -std::numeric_limits<double>::infinity(),
+                                                         std::numeric_limits<double>::denorm_min(),
+                                                         std::numeric_limits<double>::min(),
+                                                         std::numeric_limits<double>::max(),
+                                                         -std::numeric_limits<double>::max(),
+                                                         999999.5,
+                                                         0.0001};
     if (donnees.ConsumeBool()) {
         return remarquables.at(donnees.ConsumeIntegralInRange<std::size_t>(0, 11));
     }

@@ -96,8 +96,7 @@ struct Lance {};
 
 // Plays the program on one subject: `S` registers, removes and sets readings
 // by observer identity, and calls `Banc::dire` for each observer it tells.
-template <class S>
-class Banc {
+template <class S> class Banc {
 public:
     explicit Banc(const Programme& programme) : programme(programme), sujet(*this) {}
 
@@ -137,15 +136,17 @@ public:
             return;
         }
         ++profondeur;
-        struct Sortie {
-            int& profondeur;
-            ~Sortie() { --profondeur; }
-        } sortie{profondeur};
-        for (const Reaction& reaction : programme.scripts.at(observateur)) {
-            if (reaction.appel == appel) {
-                reagir(observateur, reaction);
+        try {
+            for (const Reaction& reaction : programme.scripts.at(observateur)) {
+                if (reaction.appel == appel) {
+                    reagir(observateur, reaction);
+                }
             }
+        } catch (const Lance&) {
+            --profondeur;
+            throw;
         }
+        --profondeur;
     }
 
 private:

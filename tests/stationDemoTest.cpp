@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <new>
 #include <streambuf>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -191,6 +191,7 @@ struct Station {
         delete statistiques;
         delete conditions;
         delete donneesMeteo;
+        *this = Station();
     }
 };
 
