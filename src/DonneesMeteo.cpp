@@ -13,10 +13,17 @@
 // when an exception leaves an observer.
 class DonneesMeteo::Passe {
 public:
-    explicit Passe(DonneesMeteo& sujet) : sujet(sujet) { ++sujet.passesEnCours; }
+    explicit Passe(DonneesMeteo& sujet) : sujet(sujet), exterieure(!sujet.passeEnCours)
+    {
+        sujet.passeEnCours = true;
+    }
     ~Passe()
     {
-        if (--sujet.passesEnCours == 0 && sujet.entreesVidees) {
+        if (!exterieure) {
+            return;
+        }
+        sujet.passeEnCours = false;
+        if (sujet.entreesVidees) {
             sujet.entreesVidees = false;
             sujet.observateurs.remove(nullptr);
         }
@@ -28,6 +35,7 @@ public:
 
 private:
     DonneesMeteo& sujet;
+    const bool exterieure;  // the outermost pass, which releases
 };
 
 DonneesMeteo::DonneesMeteo() : temperature(0.0), humidite(0.0), pression(0.0) {}
@@ -47,7 +55,7 @@ DonneesMeteo& DonneesMeteo::operator=(const DonneesMeteo& autre)
     }
     // Built first, so that running out of memory leaves this subject as it was.
     std::list<Observateur*> copie = entreesVivantes(autre.observateurs);
-    if (passesEnCours == 0) {
+    if (!passeEnCours) {
         observateurs.swap(copie);
     } else {
         // The passes under way stand on entries of this list: they see the
@@ -77,7 +85,7 @@ void DonneesMeteo::enregistrerObservateur(Observateur* observateur)
 
 void DonneesMeteo::supprimerObservateur(Observateur* observateur)
 {
-    if (passesEnCours == 0) {
+    if (!passeEnCours) {
         observateurs.remove(observateur);
         return;
     }

@@ -45,9 +45,10 @@ private:
     double humidite;
     double pression;
 
-    // Passes under way on this subject, nested ones included, and whether a
-    // removal has emptied entries that the outermost pass must release.
-    int passesEnCours = 0;
+    // Whether a pass is under way on this subject (nested ones or not), and
+    // whether a removal has emptied entries that the outermost pass must
+    // release.
+    bool passeEnCours = false;
     bool entreesVidees = false;
 };
 

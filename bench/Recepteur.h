@@ -1,0 +1,19 @@
+#ifndef BENCH_RECEPTEUR_H
+#define BENCH_RECEPTEUR_H
+
+#include <cstddef>
+
+#include "Observateur.h"
+
+// The observers of every benchmark. Each does what the current-conditions
+// display does, keeping the three readings; that work lies in another unit,
+// out of sight of every variant, so none can inline or drop it.
+namespace recepteurs {
+
+void preparer(std::size_t nombre);  // makes `nombre` fresh observers
+Observateur* at(std::size_t indice);
+double total();  // what the observers hold, so that their work is kept
+
+}  // namespace recepteurs
+
+#endif

@@ -1,0 +1,94 @@
+#include "Variantes.h"
+
+#include <algorithm>
+
+Observateur* ListeNue::enregistrer(Observateur* observateur)
+{
+    observateurs.push_back(observateur);
+    return observateur;
+}
+
+void ListeNue::supprimer(Observateur* observateur)
+{
+    observateurs.remove(observateur);
+}
+
+void ListeNue::regler(double temperature)
+{
+    lectures.temperature = temperature;
+    for (Observateur* observateur : observateurs) {
+        observateur->actualiser(lectures.temperature, lectures.humidite, lectures.pression);
+    }
+}
+
+Observateur* VecteurNu::enregistrer(Observateur* observateur)
+{
+    observateurs.push_back(observateur);
+    return observateur;
+}
+
+void VecteurNu::supprimer(Observateur* observateur)
+{
+    observateurs.erase(std::remove(observateurs.begin(), observateurs.end(), observateur),
+                       observateurs.end());
+}
+
+void VecteurNu::regler(double temperature)
+{
+    lectures.temperature = temperature;
+    for (Observateur* observateur : observateurs) {
+        observateur->actualiser(lectures.temperature, lectures.humidite, lectures.pression);
+    }
+}
+
+Observateur* Station::enregistrer(Observateur* observateur)
+{
+    donneesMeteo.enregistrerObservateur(observateur);
+    return observateur;
+}
+
+void Station::supprimer(Observateur* observateur)
+{
+    donneesMeteo.supprimerObservateur(observateur);
+}
+
+#ifdef STATION_BOOST
+boost::signals2::connection Signals2::enregistrer(Observateur* observateur)
+{
+    return signal.connect([observateur](double temperature, double humidite, double pression) {
+        observateur->actualiser(temperature, humidite, pression);
+    });
+}
+
+void Signals2::supprimer(const boost::signals2::connection& connexion)
+{
+    connexion.disconnect();
+}
+
+void Signals2::regler(double temperature)
+{
+    lectures.temperature = temperature;
+    signal(lectures.temperature, lectures.humidite, lectures.pression);
+}
+#endif
+
+#ifdef STATION_SIGC
+sigc::connection Sigc::enregistrer(Observateur* observateur)
+{
+    return signal.connect([observateur](double temperature, double humidite, double pression) {
+        observateur->actualiser(temperature, humidite, pression);
+    });
+}
+
+void Sigc::supprimer(const sigc::connection& connexion)
+{
+    // sigc::connection::disconnect is not const; the copy refers to the same slot.
+    sigc::connection(connexion).disconnect();
+}
+
+void Sigc::regler(double temperature)
+{
+    lectures.temperature = temperature;
+    signal.emit(lectures.temperature, lectures.humidite, lectures.pression);
+}
+#endif

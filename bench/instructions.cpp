@@ -1,0 +1,63 @@
+// Runs passes of one variant, for valgrind --tool=callgrind to count the
+// instructions of `mesurer` alone: instructionsParObservateur = Ir / (passes * N).
+//   instructions VARIANTE N PASSES
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "Recepteur.h"
+#include "Variantes.h"
+
+namespace {
+
+template <class Variante> __attribute__((noinline)) void mesurer(Variante& variante, int passes)
+{
+    for (int passe = 0; passe < passes; ++passe) {
+        variante.regler(static_cast<double>(passe));
+    }
+}
+
+template <class Variante> int executer(std::size_t nombre, int passes)
+{
+    recepteurs::preparer(nombre);
+    Variante variante;
+    for (std::size_t i = 0; i < nombre; ++i) {
+        variante.enregistrer(recepteurs::at(i));
+    }
+    mesurer(variante, passes);
+    return recepteurs::total() == -1.0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: instructions VARIANTE N PASSES\n";
+        return 2;
+    }
+    const char* variante = argv[1];
+    const auto nombre = static_cast<std::size_t>(std::strtoull(argv[2], nullptr, 10));
+    const int passes = std::atoi(argv[3]);
+    if (std::strcmp(variante, "Station") == 0) {
+        return executer<Station>(nombre, passes);
+    }
+    if (std::strcmp(variante, "ListeNue") == 0) {
+        return executer<ListeNue>(nombre, passes);
+    }
+    if (std::strcmp(variante, "VecteurNu") == 0) {
+        return executer<VecteurNu>(nombre, passes);
+    }
+#ifdef STATION_BOOST
+    if (std::strcmp(variante, "Signals2") == 0) {
+        return executer<Signals2>(nombre, passes);
+    }
+#endif
+#ifdef STATION_SIGC
+    if (std::strcmp(variante, "Sigc") == 0) {
+        return executer<Sigc>(nombre, passes);
+    }
+#endif
+    std::cerr << "instructions: unknown variant " << variante << '\n';
+    return 2;
+}

@@ -1,0 +1,102 @@
+// Notification, registration and removal costs of DonneesMeteo, side by side
+// with bare loops over a list and a vector and with signal/slot libraries.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "../tests/support/Allocations.h"
+#include "Recepteur.h"
+#include "Variantes.h"
+
+namespace {
+
+constexpr std::int64_t lot = 1000;
+
+// One pass telling N observers; reported per observer told.
+template <class Variante> void Notification(benchmark::State& state)
+{
+    const auto nombre = static_cast<std::size_t>(state.range(0));
+    recepteurs::preparer(nombre);
+    Variante variante;
+    for (std::size_t i = 0; i < nombre; ++i) {
+        variante.enregistrer(recepteurs::at(i));
+    }
+    double temperature = 0.0;
+    const long long avant = allocations::faites();
+    for (auto _ : state) {
+        variante.regler(temperature);
+        temperature += 1.0;
+    }
+    const long long allocations = allocations::faites() - avant;
+    benchmark::DoNotOptimize(recepteurs::total());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["allocations_par_passe"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+// Appending one observer, in batches into a new subject.
+template <class Variante> void Enregistrement(benchmark::State& state)
+{
+    recepteurs::preparer(lot);
+    long long allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto variante = std::make_unique<Variante>();
+        state.ResumeTiming();
+        const long long avant = allocations::faites();
+        for (std::int64_t i = 0; i < lot; ++i) {
+            variante->enregistrer(recepteurs::at(static_cast<std::size_t>(i)));
+        }
+        allocations += allocations::faites() - avant;
+        state.PauseTiming();
+        variante.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * lot);
+    state.counters["allocations_par_enregistrement"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * lot);
+}
+
+// Removing the last of N observers, then registering it again.
+template <class Variante> void Suppression(benchmark::State& state)
+{
+    const auto nombre = static_cast<std::size_t>(state.range(0));
+    recepteurs::preparer(nombre);
+    Variante variante;
+    typename Variante::Jeton jeton{};
+    for (std::size_t i = 0; i < nombre; ++i) {
+        jeton = variante.enregistrer(recepteurs::at(i));
+    }
+    for (auto _ : state) {
+        variante.supprimer(jeton);
+        jeton = variante.enregistrer(recepteurs::at(nombre - 1));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void tailles(benchmark::internal::Benchmark* benchmark)
+{
+    for (const std::int64_t nombre : {1, 10, 100, 1000, 100000}) {
+        benchmark->Arg(nombre);
+    }
+}
+
+}  // namespace
+
+#define STATION_VARIANTE(Variante)                                                                 \
+    BENCHMARK_TEMPLATE(Notification, Variante)->Apply(tailles);                                    \
+    BENCHMARK_TEMPLATE(Enregistrement, Variante);                                                  \
+    BENCHMARK_TEMPLATE(Suppression, Variante)->Apply(tailles)
+
+STATION_VARIANTE(Station);
+STATION_VARIANTE(ListeNue);
+STATION_VARIANTE(VecteurNu);
+#ifdef STATION_BOOST
+STATION_VARIANTE(Signals2);
+#endif
+#ifdef STATION_SIGC
+STATION_VARIANTE(Sigc);
+#endif
+
+BENCHMARK_MAIN();
