@@ -1,19 +1,6 @@
 #include "Variantes.h"
 
-#include <algorithm>
-
-Observateur* ListeNue::enregistrer(Observateur* observateur)
-{
-    observateurs.push_back(observateur);
-    return observateur;
-}
-
-void ListeNue::supprimer(Observateur* observateur)
-{
-    observateurs.remove(observateur);
-}
-
-void ListeNue::regler(double temperature)
+template <class Conteneur> void BoucleNue<Conteneur>::regler(double temperature)
 {
     lectures.temperature = temperature;
     for (Observateur* observateur : observateurs) {
@@ -21,25 +8,8 @@ void ListeNue::regler(double temperature)
     }
 }
 
-Observateur* VecteurNu::enregistrer(Observateur* observateur)
-{
-    observateurs.push_back(observateur);
-    return observateur;
-}
-
-void VecteurNu::supprimer(Observateur* observateur)
-{
-    observateurs.erase(std::remove(observateurs.begin(), observateurs.end(), observateur),
-                       observateurs.end());
-}
-
-void VecteurNu::regler(double temperature)
-{
-    lectures.temperature = temperature;
-    for (Observateur* observateur : observateurs) {
-        observateur->actualiser(lectures.temperature, lectures.humidite, lectures.pression);
-    }
-}
+template class BoucleNue<std::list<Observateur*>>;
+template class BoucleNue<std::vector<Observateur*>>;
 
 Observateur* Station::enregistrer(Observateur* observateur)
 {

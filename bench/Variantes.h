@@ -1,6 +1,7 @@
 #ifndef BENCH_VARIANTES_H
 #define BENCH_VARIANTES_H
 
+#include <algorithm>
 #include <list>
 #include <vector>
 
@@ -25,31 +26,34 @@ struct Lectures {
     double pression = 0.0;
 };
 
-// The limit for a list: one virtual call per entry, readings read for each.
-class ListeNue {
+// A bare loop over a container of observers: one virtual call per entry,
+// the readings read again for each. Over a std::list it is the limit for
+// the subject's data structure.
+template <class Conteneur> class BoucleNue {
 public:
     using Jeton = Observateur*;
-    Jeton enregistrer(Observateur* observateur);
-    void supprimer(Jeton observateur);
+    Jeton enregistrer(Observateur* observateur)
+    {
+        observateurs.push_back(observateur);
+        return observateur;
+    }
+    void supprimer(Jeton observateur)
+    {
+        observateurs.erase(std::remove(observateurs.begin(), observateurs.end(), observateur),
+                           observateurs.end());
+    }
     void regler(double temperature);
 
 private:
-    std::list<Observateur*> observateurs;
+    Conteneur observateurs;
     Lectures lectures;
 };
 
-// The same over contiguous storage.
-class VecteurNu {
-public:
-    using Jeton = Observateur*;
-    Jeton enregistrer(Observateur* observateur);
-    void supprimer(Jeton observateur);
-    void regler(double temperature);
-
-private:
-    std::vector<Observateur*> observateurs;
-    Lectures lectures;
-};
+// Compiled in Variantes.cpp, as a subject's pass is compiled in its own unit.
+extern template class BoucleNue<std::list<Observateur*>>;
+extern template class BoucleNue<std::vector<Observateur*>>;
+using ListeNue = BoucleNue<std::list<Observateur*>>;
+using VecteurNu = BoucleNue<std::vector<Observateur*>>;
 
 // The subject itself: its setter is the out-of-line call of a pass.
 class Station {

@@ -88,6 +88,14 @@ def main():
 
     lignes = []
     ecrire = lignes.append
+
+    def par_taille(cellule):
+        """A table of one row per variant and one column per N."""
+        ecrire("| variant | " + " | ".join(f"N={n}" for n in TAILLES) + " |")
+        ecrire("|---|" + "---:|" * len(TAILLES))
+        for v, nom in presentes:
+            ecrire(f"| {nom} | " + " | ".join(cellule(v, n) for n in TAILLES) + " |")
+        ecrire("")
     ecrire("# Benchmarks\n")
     ecrire("Made by `bench/run.sh`; every figure below comes from one run of it, all variants side")
     ecrire("by side in one benchmark program (each variant in a process of its own, so that each")
@@ -104,30 +112,16 @@ def main():
     ecrire("![ns per observer told against N](benchmarks.svg)\n")
 
     ecrire("## One notification pass: ns per observer told (median)\n")
-    ecrire("| variant | " + " | ".join(f"N={n}" for n in TAILLES) + " |")
-    ecrire("|---|" + "---:|" * len(TAILLES))
-    for v, nom in presentes:
-        ecrire(f"| {nom} | " + " | ".join(f"{temps[(v, n)]:.3f}" for n in TAILLES) + " |")
-    ecrire("")
+    par_taille(lambda v, n: f"{temps[(v, n)]:.3f}")
 
     ecrire("## Ratio to the bare list loop (time)\n")
-    ecrire("| variant | " + " | ".join(f"N={n}" for n in TAILLES) + " |")
-    ecrire("|---|" + "---:|" * len(TAILLES))
-    for v, nom in presentes:
-        ecrire(f"| {nom} | " + " | ".join(
-            f"{temps[(v, n)] / temps[('ListeNue', n)]:.2f}" for n in TAILLES) + " |")
-    ecrire("")
+    par_taille(lambda v, n: f"{temps[(v, n)] / temps[('ListeNue', n)]:.2f}")
 
     ecrire("## Instructions per observer told (callgrind)\n")
     ecrire("Counted by `valgrind --tool=callgrind` over the passes alone (the loop that makes")
     ecrire("them included); repeatable where timings are noisy.\n")
-    ecrire("| variant | " + " | ".join(f"N={n}" for n in TAILLES) + " |")
-    ecrire("|---|" + "---:|" * len(TAILLES))
-    for v, nom in presentes:
-        ecrire(f"| {nom} | " + " | ".join(
-            f"{comptes[(v, n)]:.2f} ({comptes[(v, n)] / comptes[('ListeNue', n)]:.2f}x)"
-            for n in TAILLES) + " |")
-    ecrire("")
+    par_taille(lambda v, n:
+               f"{comptes[(v, n)]:.2f} ({comptes[(v, n)] / comptes[('ListeNue', n)]:.2f}x)")
 
     ecrire("## Targets for DonneesMeteo\n")
     ecrire("| N | time / list loop | ≤ 1.10 | instructions / list loop | ≤ 1.20 | faster than the peers |")
@@ -167,13 +161,7 @@ def main():
 
     ecrire("## Allocations per notification pass\n")
     ecrire("Counted by a replacement of the global `operator new` in the benchmark program.\n")
-    ecrire("| variant | " + " | ".join(f"N={n}" for n in TAILLES) + " |")
-    ecrire("|---|" + "---:|" * len(TAILLES))
-    for v, nom in presentes:
-        ecrire(f"| {nom} | " + " | ".join(
-            f"{mesures[f'Notification<{v}>/{n}']['allocations_par_passe']:.2f}"
-            for n in TAILLES) + " |")
-    ecrire("")
+    par_taille(lambda v, n: f"{mesures[f'Notification<{v}>/{n}']['allocations_par_passe']:.2f}")
 
     with open(hyperfine_json) as fichier:
         hyperfine = json.load(fichier)["results"]

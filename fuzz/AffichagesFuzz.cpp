@@ -10,14 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "AffichageConditions.h"
 #include "AffichageStatistiques.h"
 #include "DonneesMeteo.h"
+#include "support/Sortie.h"
 
 namespace {
 
@@ -110,26 +109,6 @@ double lireValeur(FuzzedDataProvider& donnees)
     return valeur;
 }
 
-class Capture {
-public:
-    Capture() : ancien(std::cout.rdbuf(tampon.rdbuf())) {}
-    ~Capture() { std::cout.rdbuf(ancien); }
-    Capture(const Capture&) = delete;
-    Capture& operator=(const Capture&) = delete;
-    Capture(Capture&&) = delete;
-    Capture& operator=(Capture&&) = delete;
-    std::string lire()
-    {
-        std::string texte = tampon.str();
-        tampon.str("");
-        return texte;
-    }
-
-private:
-    std::ostringstream tampon;
-    std::streambuf* ancien;
-};
-
 void comparer(const std::string& affiche, const std::string& attendu)
 {
     if (affiche != attendu) {
@@ -144,7 +123,7 @@ void comparer(const std::string& affiche, const std::string& attendu)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille)
 {
     FuzzedDataProvider donnees(octets, taille);
-    Capture capture;
+    SortieCapturee capture;
     DonneesMeteo sujet;
     AffichageConditions conditions(&sujet);
     AffichageStatistiques statistiques(&sujet);
