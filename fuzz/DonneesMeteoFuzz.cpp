@@ -53,6 +53,13 @@ double lireDouble(FuzzedDataProvider& donnees)
     return valeur;
 }
 
+// Any identity for a removal, the unknown one included; a known one for a
+// registration.
+int cible(FuzzedDataProvider& donnees, bool enregistrement)
+{
+    return donnees.ConsumeIntegralInRange(0, enregistrement ? nbObservateurs - 1 : nbObservateurs);
+}
+
 Programme decoder(FuzzedDataProvider& donnees)
 {
     Programme programme;
@@ -62,7 +69,7 @@ Programme decoder(FuzzedDataProvider& donnees)
             Reaction reaction{};
             reaction.genre = static_cast<Reaction::Genre>(donnees.ConsumeIntegralInRange(0, 5));
             reaction.appel = donnees.ConsumeIntegralInRange(1, appelsScriptes);
-            reaction.cible = donnees.ConsumeIntegralInRange(0, nbObservateurs);
+            reaction.cible = cible(donnees, reaction.genre == Reaction::Enregistrer);
             reaction.grandeur = donnees.ConsumeIntegralInRange(0, 2);
             reaction.valeur = lireDouble(donnees);
             script.push_back(reaction);
@@ -71,7 +78,7 @@ Programme decoder(FuzzedDataProvider& donnees)
     while (donnees.remaining_bytes() > 0 && programme.operations.size() < 64) {
         Operation operation{};
         operation.genre = static_cast<Operation::Genre>(donnees.ConsumeIntegralInRange(0, 2));
-        operation.cible = donnees.ConsumeIntegralInRange(0, nbObservateurs);
+        operation.cible = cible(donnees, operation.genre == Operation::Enregistrer);
         operation.grandeur = donnees.ConsumeIntegralInRange(0, 2);
         if (operation.genre == Operation::Regler) {
             operation.valeur = lireDouble(donnees);
