@@ -7,18 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paquets=(cmake ninja-build g++ pkg-config libbenchmark-dev libboost-dev libsigc++-3.0-dev
-         valgrind hyperfine gnuplot-nox python3)
-manquants=()
-for paquet in "${paquets[@]}"; do
-  dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" \
-    || manquants+=("$paquet")
-done
-if ((${#manquants[@]} > 0)); then
-  echo "installing: ${manquants[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${manquants[@]}"
-fi
+bash .ci/installer cmake ninja-build g++ pkg-config libbenchmark-dev libboost-dev \
+  libsigc++-3.0-dev valgrind hyperfine gnuplot-nox python3
 
 cmake --preset bench
 cmake --build --preset bench

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "AffichageConditions.h"
 #include "AffichageStatistiques.h"
 #include "DonneesMeteo.h"
+#include "Entrees.h"
 #include "support/Sortie.h"
 
 namespace {
@@ -38,7 +38,7 @@ struct Grandeur {
 
     void lire(double valeur)
     {
-        if (!(valeur != derniere)) {
+        if (valeur == derniere) {
             return;  // equal readings are not counted; NaN is never equal
         }
         derniere = valeur;
@@ -103,10 +103,7 @@ double lireValeur(FuzzedDataProvider& donnees)
     if (donnees.ConsumeBool()) {
         return remarquables.at(donnees.ConsumeIntegralInRange<std::size_t>(0, 11));
     }
-    const auto bits = donnees.ConsumeIntegral<std::uint64_t>();
-    double valeur = 0.0;
-    std::memcpy(&valeur, &bits, sizeof valeur);
-    return valeur;
+    return lireDouble(donnees);
 }
 
 void comparer(const std::string& affiche, const std::string& attendu)
@@ -128,28 +125,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     AffichageConditions conditions(&sujet);
     AffichageStatistiques statistiques(&sujet);
     Modele modele;
+    const auto afficherEtComparer = [&] {
+        conditions.afficher();
+        comparer(capture.lire(), modele.conditions());
+        statistiques.afficher();
+        comparer(capture.lire(), modele.statistiques());
+    };
     while (donnees.remaining_bytes() > 0) {
         const int operation = donnees.ConsumeIntegralInRange(0, 3);
         if (operation == 3) {
-            conditions.afficher();
-            comparer(capture.lire(), modele.conditions());
-            statistiques.afficher();
-            comparer(capture.lire(), modele.statistiques());
+            afficherEtComparer();
             continue;
         }
         const double valeur = lireValeur(donnees);
         modele.regler(operation, valeur);
-        if (operation == 0) {
-            sujet.setTemperature(valeur);
-        } else if (operation == 1) {
-            sujet.setHumidite(valeur);
-        } else {
-            sujet.setPression(valeur);
-        }
+        regler(sujet, operation, valeur);
     }
-    conditions.afficher();
-    comparer(capture.lire(), modele.conditions());
-    statistiques.afficher();
-    comparer(capture.lire(), modele.statistiques());
+    afficherEtComparer();
     return 0;
 }

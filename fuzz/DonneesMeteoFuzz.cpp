@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DonneesMeteo.h"
+#include "Entrees.h"
 #include "Observateur.h"
 
 namespace {
@@ -44,14 +45,6 @@ struct Programme {
     std::array<std::vector<Reaction>, nbObservateurs + 1> scripts;
     std::vector<Operation> operations;
 };
-
-double lireDouble(FuzzedDataProvider& donnees)
-{
-    const auto bits = donnees.ConsumeIntegral<std::uint64_t>();
-    double valeur = 0.0;
-    std::memcpy(&valeur, &bits, sizeof valeur);
-    return valeur;
-}
 
 // Any identity for a removal, the unknown one included; a known one for a
 // registration.
@@ -218,16 +211,7 @@ public:
     }
     void enregistrer(int i) { donneesMeteo.enregistrerObservateur(&observateurs.at(i)); }
     void supprimer(int i) { donneesMeteo.supprimerObservateur(&observateurs.at(i)); }
-    void regler(int grandeur, double valeur)
-    {
-        if (grandeur == 0) {
-            donneesMeteo.setTemperature(valeur);
-        } else if (grandeur == 1) {
-            donneesMeteo.setHumidite(valeur);
-        } else {
-            donneesMeteo.setPression(valeur);
-        }
-    }
+    void regler(int grandeur, double valeur) { ::regler(donneesMeteo, grandeur, valeur); }
 
 private:
     DonneesMeteo donneesMeteo;

@@ -1,0 +1,34 @@
+#ifndef FUZZ_ENTREES_H
+#define FUZZ_ENTREES_H
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "DonneesMeteo.h"
+
+// What both fuzzers take from their input and do with it.
+
+// Any double, NaN payloads and subnormals included: eight bytes as they are.
+inline double lireDouble(FuzzedDataProvider& donnees)
+{
+    const auto bits = donnees.ConsumeIntegral<std::uint64_t>();
+    double valeur = 0.0;
+    std::memcpy(&valeur, &bits, sizeof valeur);
+    return valeur;
+}
+
+// Sets one reading through its setter: 0 temperature, 1 humidity, 2 pressure.
+inline void regler(DonneesMeteo& donneesMeteo, int grandeur, double valeur)
+{
+    if (grandeur == 0) {
+        donneesMeteo.setTemperature(valeur);
+    } else if (grandeur == 1) {
+        donneesMeteo.setHumidite(valeur);
+    } else {
+        donneesMeteo.setPression(valeur);
+    }
+}
+
+#endif
