@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DonneesMeteo.h"
+#include "Limite.h"
 #include "Observateur.h"
 
 #ifdef STATION_BOOST
@@ -27,8 +28,8 @@ struct Lectures {
 };
 
 // A bare loop over a container of observers: one virtual call per entry,
-// the readings read again for each. Over a std::list it is the limit for
-// the subject's data structure.
+// the readings read again for each, behind one call and none of the
+// subject's calls on itself.
 template <class Conteneur> class BoucleNue {
 public:
     using Jeton = Observateur*;

@@ -42,6 +42,9 @@ int main(int argc, char** argv)
     if (std::strcmp(variante, "Station") == 0) {
         return executer<Station>(nombre, passes);
     }
+    if (std::strcmp(variante, "Limite") == 0) {
+        return executer<Limite>(nombre, passes);
+    }
     if (std::strcmp(variante, "ListeNue") == 0) {
         return executer<ListeNue>(nombre, passes);
     }

@@ -1,5 +1,6 @@
 // Notification, registration and removal costs of DonneesMeteo, side by side
-// with bare loops over a list and a vector and with signal/slot libraries.
+// with the least a subject of its design can do, with bare loops over a
+// list and a vector and with signal/slot libraries.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -90,6 +91,7 @@ void tailles(benchmark::internal::Benchmark* benchmark)
     BENCHMARK_TEMPLATE(Suppression, Variante)->Apply(tailles)
 
 STATION_VARIANTE(Station);
+STATION_VARIANTE(Limite);
 STATION_VARIANTE(ListeNue);
 STATION_VARIANTE(VecteurNu);
 #ifdef STATION_BOOST

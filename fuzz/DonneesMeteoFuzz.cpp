@@ -192,7 +192,7 @@ private:
 // DonneesMeteo, with one scripted observer per identity.
 class Reel {
 public:
-    class Scripte : public Observateur {
+    class Scripte final : public Observateur {
     public:
         void actualiser(double temperature, double humidite, double pression) override
         {

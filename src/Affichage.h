@@ -5,6 +5,11 @@
 class Affichage {
 public:
     virtual void afficher() = 0;
+
+protected:
+    // Not virtual and not public: nothing is destroyed through this
+    // interface, and a delete through it does not compile.
+    ~Affichage() = default;
 };
 
 #endif

@@ -5,43 +5,34 @@
 
 #include "Observateur.h"
 
-// A pass walks the list while observers may remove entries from inside
+// A pass walks the live list while observers may remove entries from inside
 // actualiser, the entry being told included; releasing that entry would
-// leave the pass nowhere to go on from. So while any pass is under way a
-// removal only empties the matching entries (every pass skips empty ones),
-// and the outermost pass releases them when it ends, by this guard, also
-// when an exception leaves an observer.
-class DonneesMeteo::Passe {
-public:
-    explicit Passe(DonneesMeteo& sujet) : sujet(sujet), exterieure(!sujet.passeEnCours)
-    {
-        sujet.passeEnCours = true;
-    }
-    ~Passe()
-    {
-        if (!exterieure) {
-            return;
-        }
-        sujet.passeEnCours = false;
-        if (sujet.entreesVidees) {
-            sujet.entreesVidees = false;
-            sujet.observateurs.remove(nullptr);
-        }
-    }
-    Passe(const Passe&) = delete;
-    Passe& operator=(const Passe&) = delete;
-    Passe(Passe&&) = delete;
-    Passe& operator=(Passe&&) = delete;
+// leave the pass nowhere to go on from. So while a pass is under way a
+// removal only points the matching entries at `videe`, an observer that does
+// nothing, and the outermost pass releases them when it ends, also when an
+// exception leaves an observer. A registered null pointer is kept as `nul`,
+// which does nothing either. Every entry can thus be called as it stands,
+// and a pass tests nothing per entry. A count of the passes under way, not a
+// guard object, tells the outermost one, so that a pass keeps nothing of its
+// own across the observers' calls.
+namespace {
 
-private:
-    DonneesMeteo& sujet;
-    const bool exterieure;  // the outermost pass, which releases
+class Neutre final : public Observateur {
+public:
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override {}
 };
+
+// Constant-initialised and trivially destroyed: no code runs for them
+// before main or after it.
+Neutre videe;
+Neutre nul;
+
+}  // namespace
 
 DonneesMeteo::DonneesMeteo() : temperature(0.0), humidite(0.0), pression(0.0) {}
 
 DonneesMeteo::DonneesMeteo(const DonneesMeteo& autre)
-    : Sujet(autre), observateurs(entreesVivantes(autre.observateurs)),
+    : Sujet(autre), observateurs(entreesEnVigueur(autre.observateurs)),
       temperature(autre.temperature), humidite(autre.humidite), pression(autre.pression)
 {
 }
@@ -54,13 +45,13 @@ DonneesMeteo& DonneesMeteo::operator=(const DonneesMeteo& autre)
         return *this;
     }
     // Built first, so that running out of memory leaves this subject as it was.
-    std::list<Observateur*> copie = entreesVivantes(autre.observateurs);
-    if (!passeEnCours) {
+    std::list<Observateur*> copie = entreesEnVigueur(autre.observateurs);
+    if (passesEnCours == 0) {
         observateurs.swap(copie);
     } else {
         // The passes under way stand on entries of this list: they see the
         // old observers removed and the new ones registered.
-        std::fill(observateurs.begin(), observateurs.end(), nullptr);
+        std::fill(observateurs.begin(), observateurs.end(), &videe);
         entreesVidees = true;
         observateurs.splice(observateurs.end(), copie);
     }
@@ -70,28 +61,29 @@ DonneesMeteo& DonneesMeteo::operator=(const DonneesMeteo& autre)
     return *this;
 }
 
-std::list<Observateur*> DonneesMeteo::entreesVivantes(const std::list<Observateur*>& liste)
+std::list<Observateur*> DonneesMeteo::entreesEnVigueur(const std::list<Observateur*>& liste)
 {
-    std::list<Observateur*> vivantes;
-    std::copy_if(liste.begin(), liste.end(), std::back_inserter(vivantes),
-                 [](const Observateur* entree) { return entree != nullptr; });
-    return vivantes;
+    std::list<Observateur*> copie;
+    std::copy_if(liste.begin(), liste.end(), std::back_inserter(copie),
+                 [](const Observateur* entree) { return entree != &videe; });
+    return copie;
 }
 
 void DonneesMeteo::enregistrerObservateur(Observateur* observateur)
 {
-    observateurs.push_back(observateur);
+    observateurs.push_back(observateur != nullptr ? observateur : &nul);
 }
 
 void DonneesMeteo::supprimerObservateur(Observateur* observateur)
 {
-    if (!passeEnCours) {
-        observateurs.remove(observateur);
+    Observateur* const cible = observateur != nullptr ? observateur : &nul;
+    if (passesEnCours == 0) {
+        observateurs.remove(cible);
         return;
     }
     for (Observateur*& entree : observateurs) {
-        if (entree == observateur) {
-            entree = nullptr;
+        if (entree == cible) {
+            entree = &videe;
             entreesVidees = true;
         }
     }
@@ -99,13 +91,35 @@ void DonneesMeteo::supprimerObservateur(Observateur* observateur)
 
 void DonneesMeteo::notifierObservateurs()
 {
-    const Passe passe(*this);
-    for (auto entree = observateurs.begin(); entree != observateurs.end(); ++entree) {
-        Observateur* observateur = *entree;
-        if (observateur != nullptr) {
-            observateur->actualiser(temperature, humidite, pression);
-        }
+    if (observateurs.empty()) {
+        return;  // no pass, and so nothing to count
     }
+    ++passesEnCours;
+    try {
+        for (auto entree = observateurs.begin(); entree != observateurs.end(); ++entree) {
+            (*entree)->actualiser(temperature, humidite, pression);
+        }
+    } catch (...) {
+        terminerPasse();
+        throw;
+    }
+    terminerPasse();
+}
+
+void DonneesMeteo::terminerPasse()
+{
+    --passesEnCours;
+    if (entreesVidees && passesEnCours == 0) {
+        libererEntreesVidees();
+    }
+}
+
+// Out of line and cold, so that a pass, which almost never has anything to
+// release, keeps the shape of a bare loop.
+[[gnu::cold, gnu::noinline]] void DonneesMeteo::libererEntreesVidees()
+{
+    entreesVidees = false;
+    observateurs.remove(&videe);
 }
 
 void DonneesMeteo::setTemperature(double temperature)

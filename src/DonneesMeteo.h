@@ -15,11 +15,16 @@
 // from inside actualiser: an observer registered during a pass is told later
 // in the same pass; an observer removed during a pass, the one being told
 // included, is not told again; a setter called during a pass runs a complete
-// nested pass first. A pass allocates nothing. One thread only.
+// nested pass first. A pass allocates nothing. A registered null pointer is
+// kept like any other entry, and never told. One thread only.
 class DonneesMeteo : public Sujet {
 public:
     DonneesMeteo();
-    // A copy has the same readings and observers, and no pass in progress.
+    // A copy has the same readings and the same entries in force, and no pass
+    // in progress; an assignment gives the same. Those observers registered
+    // with the other subject, not with this one: a display unregisters only
+    // from the subject it was built with, so a copy that outlives one of its
+    // observers must not notify again.
     DonneesMeteo(const DonneesMeteo& autre);
     DonneesMeteo& operator=(const DonneesMeteo& autre);
 
@@ -35,20 +40,23 @@ public:
     virtual ~DonneesMeteo() = default;
 
 private:
-    class Passe;
+    // The end of a pass, and the release of the entries that removals
+    // emptied, once the outermost pass has ended.
+    void terminerPasse();
+    void libererEntreesVidees();
 
-    // Live entries of another list, for a copy.
-    static std::list<Observateur*> entreesVivantes(const std::list<Observateur*>& liste);
+    // The entries of another list that a removal has not emptied, for a copy.
+    static std::list<Observateur*> entreesEnVigueur(const std::list<Observateur*>& liste);
 
     std::list<Observateur*> observateurs;
     double temperature;
     double humidite;
     double pression;
 
-    // Whether a pass is under way on this subject (nested ones or not), and
-    // whether a removal has emptied entries that the outermost pass must
+    // How many passes are under way on this subject (nested ones included),
+    // and whether a removal has emptied entries that the outermost pass must
     // release.
-    bool passeEnCours = false;
+    int passesEnCours = 0;
     bool entreesVidees = false;
 };
 

@@ -7,6 +7,11 @@
 class Observateur {
 public:
     virtual void actualiser(double temperature, double humidite, double pression) = 0;
+
+protected:
+    // Not virtual and not public: nothing is destroyed through this
+    // interface, and a delete through it does not compile.
+    ~Observateur() = default;
 };
 
 #endif

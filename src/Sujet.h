@@ -10,6 +10,11 @@ public:
     virtual void enregistrerObservateur(Observateur* observateur) = 0;
     virtual void supprimerObservateur(Observateur* observateur) = 0;
     virtual void notifierObservateurs() = 0;
+
+protected:
+    // Not virtual and not public: nothing is destroyed through this
+    // interface, and a delete through it does not compile.
+    ~Sujet() = default;
 };
 
 #endif

@@ -126,7 +126,7 @@ TEST(AffichageConditions, TwoDisplaysAreToldInConstructionOrderAndKeepTheirOwnRe
 }
 
 // Destroys a display from inside actualiser, as its owner might.
-class Destructeur : public Observateur {
+class Destructeur final : public Observateur {
 public:
     explicit Destructeur(std::unique_ptr<AffichageConditions>& victime) : victime(victime) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override

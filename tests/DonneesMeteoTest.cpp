@@ -26,7 +26,7 @@ class Scene;
 
 // An observer that writes "A(t,h,p)" to the scene's journal at each call,
 // then plays the actions scripted for that call.
-class Acteur : public Observateur {
+class Acteur final : public Observateur {
 public:
     Acteur(char nom, Scene& scene) : nom(nom), scene(scene) {}
     void actualiser(double temperature, double humidite, double pression) override;
@@ -300,7 +300,7 @@ TEST(DonneesMeteo, RegistrationOutOfMemoryLeavesTheListUnchanged)
 }
 
 // Counts its calls and allocates nothing.
-class Compteur : public Observateur {
+class Compteur final : public Observateur {
 public:
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
@@ -310,7 +310,7 @@ public:
 };
 
 // Removes an observer from inside actualiser, also allocating nothing.
-class Suppresseur : public Observateur {
+class Suppresseur final : public Observateur {
 public:
     Suppresseur(DonneesMeteo& sujet, Observateur* cible) : sujet(sujet), cible(cible) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
@@ -346,7 +346,7 @@ TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
 // Copies the subject it observes from inside actualiser, while the pass is
 // under way, and tries the copy out there and then: a removal from it
 // releases its entry at once, and it tells only the entries in force.
-class Copieur : public Observateur {
+class Copieur final : public Observateur {
 public:
     Copieur(DonneesMeteo& sujet, Observateur* aSupprimer) : sujet(sujet), aSupprimer(aSupprimer) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
@@ -378,7 +378,7 @@ TEST(DonneesMeteo, CopyMadeDuringAPassDoesNotInheritIt)
 }
 
 // Assigns another subject to the one it observes, from inside actualiser.
-class Affecteur : public Observateur {
+class Affecteur final : public Observateur {
 public:
     Affecteur(DonneesMeteo& sujet, const DonneesMeteo& source) : sujet(sujet), source(source) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override

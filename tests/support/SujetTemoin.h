@@ -9,7 +9,7 @@
 
 // A subject that only records what a display asks of it, and that tells the
 // observers it holds whatever readings a test gives it.
-class SujetTemoin : public Sujet {
+class SujetTemoin final : public Sujet {
 public:
     void enregistrerObservateur(Observateur* observateur) override
     {

@@ -1,0 +1,6 @@
+#include "Limite.h"
+
+void Limite::actualiserMesures()
+{
+    notifierObservateurs();
+}

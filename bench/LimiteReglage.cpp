@@ -1,0 +1,7 @@
+#include "Limite.h"
+
+void Limite::setTemperature(double temperature)
+{
+    this->temperature = temperature;
+    actualiserMesures();
+}
