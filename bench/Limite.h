@@ -21,8 +21,8 @@ public:
     void regler(double temperature) { setTemperature(temperature); }
 
     virtual void setTemperature(double temperature);  // LimiteReglage.cpp
-    virtual void actualiserMesures();                  // LimiteMesures.cpp
-    virtual void notifierObservateurs();               // LimiteNotification.cpp
+    virtual void actualiserMesures();                 // LimiteMesures.cpp
+    virtual void notifierObservateurs();              // LimiteNotification.cpp
     virtual ~Limite() = default;
 
     Limite() = default;

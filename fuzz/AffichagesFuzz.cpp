@@ -106,11 +106,18 @@ double lireValeur(FuzzedDataProvider& donnees)
     return lireDouble(donnees);
 }
 
-void comparer(const std::string& affiche, const std::string& attendu)
+// What was printed since the last call must be the model's text, written
+// one flushed line at a time.
+void comparer(SortieCapturee& capture, const std::string& attendu)
 {
+    const std::string affiche = capture.lire();
     if (affiche != attendu) {
         std::fprintf(stderr, "display printed:\n%s\nmodel expected:\n%s\n", affiche.c_str(),
                      attendu.c_str());
+        std::abort();
+    }
+    if (capture.flushs() != SortieCapturee::finsDeLigne(affiche)) {
+        std::fprintf(stderr, "not flushed line by line:\n%s\n", affiche.c_str());
         std::abort();
     }
 }
@@ -127,9 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     Modele modele;
     const auto afficherEtComparer = [&] {
         conditions.afficher();
-        comparer(capture.lire(), modele.conditions());
+        comparer(capture, modele.conditions());
         statistiques.afficher();
-        comparer(capture.lire(), modele.statistiques());
+        comparer(capture, modele.statistiques());
     };
     while (donnees.remaining_bytes() > 0) {
         const int operation = donnees.ConsumeIntegralInRange(0, 3);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DonneesMeteo.h"
 #include "support/Sortie.h"
@@ -47,7 +48,8 @@ TEST(AffichageConditions, RegistersOnceAndPrintsOnlyTheLatestNotification)
     EXPECT_EQ(sortie.lire(), "T=10;  H=70;  P=70\nT=10;  H=70;  P=70\n");
 }
 
-// The numbers are written as printf's %g writes them.
+// The numbers are written as printf's %g writes them, and the line is
+// flushed as it ends.
 class FormatConditions : public testing::TestWithParam<double> {};
 
 TEST_P(FormatConditions, MatchesPrintfG)
@@ -58,7 +60,10 @@ TEST_P(FormatConditions, MatchesPrintfG)
     sujet.notifier(valeur, -valeur, valeur * 3.0);
     SortieCapturee sortie;
     affichage.afficher();
-    EXPECT_EQ(sortie.lire(), ligneAttendue(valeur, -valeur, valeur * 3.0));
+    const std::string ligne = ligneAttendue(valeur, -valeur, valeur * 3.0);
+    EXPECT_EQ(sortie.lire(), ligne);
+    EXPECT_EQ(sortie.flushs(), std::vector<std::size_t>{ligne.size()})
+        << "flushed once, at its end";
 }
 
 INSTANTIATE_TEST_SUITE_P(AffichageConditions, FormatConditions,

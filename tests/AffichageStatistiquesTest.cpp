@@ -18,18 +18,6 @@ using Lecture = std::array<double, 3>;
 constexpr double infini = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-std::string afficherApres(const std::vector<Lecture>& lectures)
-{
-    SujetTemoin sujet;
-    AffichageStatistiques affichage(&sujet);
-    for (const Lecture& lecture : lectures) {
-        sujet.notifier(lecture[0], lecture[1], lecture[2]);
-    }
-    SortieCapturee sortie;
-    affichage.afficher();
-    return sortie.lire();
-}
-
 struct Cas {
     const char* nom;
     std::vector<Lecture> lectures;
@@ -43,9 +31,17 @@ void PrintTo(const Cas& cas, std::ostream* sortie)
 
 class Statistiques : public testing::TestWithParam<Cas> {};
 
-TEST_P(Statistiques, PrintsTheBlock)
+TEST_P(Statistiques, PrintsTheBlockOneFlushedLineAtATime)
 {
-    EXPECT_EQ(afficherApres(GetParam().lectures), GetParam().bloc);
+    SujetTemoin sujet;
+    AffichageStatistiques affichage(&sujet);
+    for (const Lecture& lecture : GetParam().lectures) {
+        sujet.notifier(lecture[0], lecture[1], lecture[2]);
+    }
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), GetParam().bloc);
+    EXPECT_EQ(sortie.flushs(), SortieCapturee::finsDeLigne(GetParam().bloc));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,6 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "Statistiques :\n T=350;  T max=350;  T min=300;  T moy=350\n"
                         " H=-5;  H max=0;  H min=-5;  H moy=-5\n"
                         " P=5e+06;  P max=5e+06;  P min=1e+06;  P moy=5e+06\n"},
+                    Cas{"InitialBoundsTakePartOnTheOtherSide",
+                        {{-350, 150, -5}},
+                        "Statistiques :\n T=-350;  T max=-300;  T min=-350;  T moy=-350\n"
+                        " H=150;  H max=150;  H min=100;  H moy=150\n"
+                        " P=-5;  P max=0;  P min=-5;  P moy=-5\n"},
+                    // -0.0 < 0 is false: the minimum stays a positive zero.
+                    Cas{"NegativeZeroDoesNotReplaceAMinimumOfZero",
+                        {{5, 0, 0}, {0, 0, 0}, {3, 0, 0}, {-0.0, 0, 0}},
+                        "Statistiques :\n T=-0;  T max=5;  T min=0;  T moy=2\n"},
                     Cas{"EachQuantityKeepsItsOwnBounds",
                         {{200, 0, 0}, {200, 50, 0}, {200, 50, 80}},
                         "Statistiques :\n T=200;  T max=200;  T min=200;  T moy=200\n"
@@ -129,21 +134,22 @@ TEST(AffichageStatistiques, NullSubjectRegistersNowhere)
 
 }  // namespace
 
-// Counts one temperature more than an int can hold: some 2^31 notifications,
-// too slow for every run under valgrind, so CTest runs it on its own.
-TEST(AffichageStatistiques, DISABLED_CountStopsAtTheLargestInt)
+// Counts temperatures up to the largest int and one beyond: some 2^31
+// notifications, too slow for the sanitizer and valgrind runs, so CTest runs
+// it on its own, labelled long. Its last two readings tell apart a count
+// that stops where it should (average 467.161), one short (1.5) and a sum
+// that goes on after the count has stopped (1864.15).
+TEST(AffichageStatistiques, CountStopsAtTheLargestInt)
 {
     SujetTemoin sujet;
     AffichageStatistiques affichage(&sujet);
     Observateur* facette = sujet.enregistres.front();
-    for (int fois = 0; fois < std::numeric_limits<int>::max(); ++fois) {
-        facette->actualiser((fois % 2 == 0) ? 1.0 : 2.0, 0.0, 0.0);
+    for (int fois = 1; fois < std::numeric_limits<int>::max(); ++fois) {
+        facette->actualiser((fois % 2 == 1) ? 1.0 : 2.0, 0.0, 0.0);
     }
-    // Had it been counted, this would lift the average to some 467.
-    facette->actualiser(1e12, 0.0, 0.0);
-    facette->actualiser(-1e12, 0.0, 0.0);
+    facette->actualiser(1e12, 0.0, 0.0);  // the last one counted
+    facette->actualiser(3e12, 0.0, 0.0);  // moves the current value and the maximum only
     SortieCapturee sortie;
     affichage.afficher();
-    EXPECT_EQ(sortie.lire(),
-              "Statistiques :\n T=-1e+12;  T max=1e+12;  T min=-1e+12;  T moy=1.5\n");
+    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=3e+12;  T max=3e+12;  T min=1;  T moy=467.161\n");
 }

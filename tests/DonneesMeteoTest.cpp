@@ -8,12 +8,18 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "Affichage.h"
 #include "Observateur.h"
 #include "support/Allocations.h"
 
 namespace {
+
+// What a scripted observer throws: it allocates nothing, so that the counts
+// of releases around a pass are the subject's own.
+struct Lancee {};
 
 // What an observer does from inside actualiser, on one of its calls.
 struct Action {
@@ -41,6 +47,9 @@ private:
 
 class Scene {
 public:
+    // Room for the journal of any case, so that writing it releases nothing.
+    Scene() { journal.reserve(64); }
+
     Acteur& operator[](char nom) { return acteurs.try_emplace(nom, nom, *this).first->second; }
 
     void inscrire(const std::string& noms)
@@ -80,6 +89,9 @@ public:
 
     DonneesMeteo sujet;
     std::vector<std::string> journal;
+    // Entries released by the scripted actions, inside actualiser: a pass
+    // stands on its entries, so none may be released while one is under way.
+    long long liberationsEnPasse = 0;
 
 private:
     std::map<char, Acteur> acteurs;
@@ -87,15 +99,16 @@ private:
 
 void Acteur::actualiser(double temperature, double humidite, double pression)
 {
-    ++appels;
+    const int appel = ++appels;  // a nested pass may call this observer again meanwhile
     std::array<char, 64> entree{};
     std::snprintf(entree.data(), entree.size(), "%c(%g,%g,%g)", nom, temperature, humidite,
                   pression);
     scene.journal.emplace_back(entree.data());
     for (const Action& action : actions) {
-        if (action.appel != appels) {
+        if (action.appel != appel) {
             continue;
         }
+        const long long liberees = allocations::liberees();
         switch (action.genre) {
         case Action::Enregistrer:
             scene.sujet.enregistrerObservateur(&scene[action.cible]);
@@ -107,10 +120,17 @@ void Acteur::actualiser(double temperature, double humidite, double pression)
             scene.sujet.setHumidite(2.0);
             break;
         case Action::Lancer:
-            throw std::runtime_error("actualiser");
+            throw Lancee{};
         }
+        scene.liberationsEnPasse += allocations::liberees() - liberees;
     }
 }
+
+// Nothing is destroyed through an interface: a delete through one does not
+// compile, and no interface gains a destructor slot.
+static_assert(!std::is_destructible_v<Sujet> && !std::has_virtual_destructor_v<Sujet>);
+static_assert(!std::is_destructible_v<Observateur> && !std::has_virtual_destructor_v<Observateur>);
+static_assert(!std::is_destructible_v<Affichage> && !std::has_virtual_destructor_v<Affichage>);
 
 TEST(DonneesMeteo, SetterWithoutObserversStoresTheReading)
 {
@@ -119,6 +139,13 @@ TEST(DonneesMeteo, SetterWithoutObserversStoresTheReading)
     scene.inscrire("A");
     scene.sujet.setPression(1.0);
     EXPECT_EQ(scene.lireJournal(), "A(5,0,1)");
+    // No pass is left under way either: a removal releases its entry at once.
+    scene.sujet.supprimerObservateur(&scene['A']);
+    scene.sujet.setTemperature(6.0);
+    scene.inscrire("B");
+    const long long liberees = allocations::liberees();
+    scene.sujet.supprimerObservateur(&scene['B']);
+    EXPECT_EQ(allocations::liberees() - liberees, 1);
 }
 
 TEST(DonneesMeteo, EachSetterPassesAllThreeCurrentReadings)
@@ -155,13 +182,15 @@ TEST(DonneesMeteo, RemovalTakesEveryEntryOfTheObserverAndKeepsTheOthersInOrder)
 
 // A pass follows the live list: each case scripts what observers do from
 // inside actualiser during setTemperature(1), then shows who was told with
-// which readings, and who a later notification tells.
+// which readings, how many entries the setter released (none of them while
+// a pass was under way), and who a later notification tells.
 struct Cas {
     const char* nom;
     const char* inscrits;
     std::vector<std::pair<char, Action>> script;
     const char* journal;
     const char* ensuite;
+    long long liberees = 0;
     bool lance = false;
 };
 
@@ -180,11 +209,14 @@ TEST_P(PasseVivante, FollowsTheLiveList)
     for (const auto& [acteur, action] : cas.script) {
         scene[acteur].actions.push_back(action);
     }
+    const long long liberees = allocations::liberees();
     if (cas.lance) {
-        EXPECT_THROW(scene.sujet.setTemperature(1.0), std::runtime_error);
+        EXPECT_THROW(scene.sujet.setTemperature(1.0), Lancee);
     } else {
         scene.sujet.setTemperature(1.0);
     }
+    EXPECT_EQ(allocations::liberees() - liberees, cas.liberees);
+    EXPECT_EQ(scene.liberationsEnPasse, 0);
     EXPECT_EQ(scene.lireJournal(), cas.journal);
     EXPECT_EQ(scene.ordre(), cas.ensuite);
 }
@@ -202,32 +234,42 @@ INSTANTIATE_TEST_SUITE_P(
             {{'A', {E, 'C', 1}}},
             "A(1,0,0) B(1,0,0) C(1,0,0)",
             "ABC"},
-        Cas{"LaterEntryRemovedIsNotTold", "ABC", {{'A', {S, 'C', 1}}}, "A(1,0,0) B(1,0,0)", "AB"},
+        Cas{"LaterEntryRemovedIsNotTold",
+            "ABC",
+            {{'A', {S, 'C', 1}}},
+            "A(1,0,0) B(1,0,0)",
+            "AB",
+            1},
         Cas{"EarlierEntryRemovedLeavesThePassAlone",
             "ABC",
             {{'B', {S, 'A', 1}}},
             "A(1,0,0) B(1,0,0) C(1,0,0)",
-            "BC"},
+            "BC",
+            1},
         Cas{"SelfRemovalGoesOnWithTheNextEntry",
             "ABC",
             {{'B', {S, 'B', 1}}},
             "A(1,0,0) B(1,0,0) C(1,0,0)",
-            "AC"},
+            "AC",
+            1},
         Cas{"LastEntryRemovesItselfThenRegistersAnother",
             "AB",
             {{'B', {S, 'B', 1}}, {'B', {E, 'C', 1}}},
             "A(1,0,0) B(1,0,0) C(1,0,0)",
-            "AC"},
+            "AC",
+            1},
         Cas{"SelfRemovalThenRegistrationAgainIsToldAgainAtTheEnd",
             "ABC",
             {{'B', {S, 'B', 1}}, {'B', {E, 'B', 1}}},
             "A(1,0,0) B(1,0,0) C(1,0,0) B(1,0,0)",
-            "ACB"},
+            "ACB",
+            1},
         Cas{"DuplicateRemovedBeforeItsSecondPosition",
             "ABA",
             {{'B', {S, 'A', 1}}},
             "A(1,0,0) B(1,0,0)",
-            "B"},
+            "B",
+            2},
         Cas{"UnknownRemovalChangesNothing", "AB", {{'A', {S, 'Z', 1}}}, "A(1,0,0) B(1,0,0)", "AB"},
         Cas{"NestedSetterRunsACompletePassFirst",
             "AB",
@@ -243,44 +285,61 @@ INSTANTIATE_TEST_SUITE_P(
             "ABC",
             {{'A', {R, 0, 1}}, {'B', {S, 'B', 1}}},
             "A(1,0,0) A(1,2,0) B(1,2,0) C(1,2,0) C(1,2,0)",
-            "AC"},
+            "AC",
+            1},
         Cas{"EntryTheOuterPassStandsOnRemovedInANestedPass",
             "AB",
             {{'A', {R, 0, 1}}, {'A', {S, 'A', 2}}},
             "A(1,0,0) A(1,2,0) B(1,2,0) B(1,2,0)",
-            "B"},
+            "B",
+            1},
         Cas{"EntryTheOuterPassStandsOnRemovedByAnother",
             "ABC",
             {{'A', {R, 0, 1}}, {'B', {S, 'A', 1}}},
             "A(1,0,0) A(1,2,0) B(1,2,0) C(1,2,0) B(1,2,0) C(1,2,0)",
-            "BC"},
+            "BC",
+            1},
+        // The nested pass has ended, the outer one has not.
+        Cas{"SelfRemovalAfterANestedPass",
+            "AB",
+            {{'A', {R, 0, 1}}, {'A', {S, 'A', 1}}},
+            "A(1,0,0) A(1,2,0) B(1,2,0) B(1,2,0)",
+            "B",
+            1},
         Cas{"ExceptionStopsThePassAndLeavesTheListAlone",
             "ABC",
             {{'B', {L, 0, 1}}},
             "A(1,0,0) B(1,0,0)",
             "ABC",
+            0,
             true},
         Cas{"RemovalBeforeAnExceptionStillTakesEffect",
             "ABC",
             {{'B', {S, 'B', 1}}, {'B', {S, 'C', 1}}, {'B', {L, 0, 1}}},
             "A(1,0,0) B(1,0,0)",
             "A",
+            2,
             true},
         Cas{"ExceptionFromANestedPass",
             "ABC",
             {{'A', {R, 0, 1}}, {'B', {S, 'A', 1}}, {'B', {L, 0, 1}}},
             "A(1,0,0) A(1,2,0) B(1,2,0)",
             "BC",
+            1,
             true}),
     [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 TEST(DonneesMeteo, WorksOnAfterAnExceptionLeftAnObserver)
 {
     Scene scene;
-    scene.inscrire("AB");
+    scene.inscrire("ABC");
     scene['A'].actions.push_back({L, 0, 1});
-    EXPECT_THROW(scene.sujet.setTemperature(4.0), std::runtime_error);
+    EXPECT_THROW(scene.sujet.setTemperature(4.0), Lancee);
     scene.lireJournal();
+    // No pass is under way any more: a removal releases its entry at once.
+    const long long liberees = allocations::liberees();
+    scene.sujet.supprimerObservateur(&scene['C']);
+    EXPECT_EQ(allocations::liberees() - liberees, 1);
     scene['A'].actions.push_back({S, 'A', 2});
     scene.sujet.setHumidite(5.0);
     scene.sujet.setPression(6.0);
@@ -344,20 +403,24 @@ TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
 }
 
 // Copies the subject it observes from inside actualiser, while the pass is
-// under way, and tries the copy out there and then: a removal from it
-// releases its entry at once, and it tells only the entries in force.
+// under way, and tries the copy out there and then: the copy allocates the
+// entries in force only, a removal from it releases its entry at once, and
+// it tells only the entries in force.
 class Copieur final : public Observateur {
 public:
     Copieur(DonneesMeteo& sujet, Observateur* aSupprimer) : sujet(sujet), aSupprimer(aSupprimer) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
+        const long long faites = allocations::faites();
         DonneesMeteo copie(sujet);
+        allouees = allocations::faites() - faites;
         copie.supprimerObservateur(this);
         const long long avant = allocations::liberees();
         copie.supprimerObservateur(aSupprimer);
         liberees = allocations::liberees() - avant;
         copie.setHumidite(8.0);
     }
+    long long allouees = 0;
     long long liberees = 0;
 
 private:
@@ -374,25 +437,36 @@ TEST(DonneesMeteo, CopyMadeDuringAPassDoesNotInheritIt)
     scene['B'].actions.push_back({S, 'A', 1});
     scene.sujet.setTemperature(7.0);
     EXPECT_EQ(scene.lireJournal(), "A(7,0,0) B(7,0,0) C(7,0,0) D(7,0,0) B(7,8,0) C(7,8,0)");
+    EXPECT_EQ(copieur.allouees, 4) << "B, C, D and the copier; not the removed A";
     EXPECT_EQ(copieur.liberees, 1);
 }
 
-// Assigns another subject to the one it observes, from inside actualiser.
+// Assigns a subject to the one it observes, from inside its first
+// actualiser call, and counts the entries released meanwhile.
 class Affecteur final : public Observateur {
 public:
     Affecteur(DonneesMeteo& sujet, const DonneesMeteo& source) : sujet(sujet), source(source) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
+        if (fait) {
+            return;
+        }
+        fait = true;
+        const long long avant = allocations::liberees();
         sujet = source;
+        liberees += allocations::liberees() - avant;
     }
+    long long liberees = 0;
 
 private:
     DonneesMeteo& sujet;
     const DonneesMeteo& source;
+    bool fait = false;
 };
 
 // Assigning during a pass reads as removing every observer and registering
-// the other subject's: the new ones are told later in the same pass.
+// the other subject's: the new ones are told later in the same pass, and
+// the old entries are released when the pass ends.
 TEST(DonneesMeteo, AssignmentDuringAPassReplacesTheObserversOfThatPass)
 {
     Scene scene;
@@ -404,9 +478,59 @@ TEST(DonneesMeteo, AssignmentDuringAPassReplacesTheObserversOfThatPass)
     scene.inscrire("A");
     scene.sujet.enregistrerObservateur(&affecteur);
     scene.inscrire("B");
+    const long long liberees = allocations::liberees();
     scene.sujet.setTemperature(1.0);
+    EXPECT_EQ(affecteur.liberees, 0);
+    EXPECT_EQ(allocations::liberees() - liberees, 3);
     EXPECT_EQ(scene.lireJournal(), "A(1,0,0) X(0,0,3) Y(0,0,3)");
     EXPECT_EQ(scene.ordre(), "XY");
+}
+
+TEST(DonneesMeteo, SelfAssignmentChangesNothingAlsoDuringAPass)
+{
+    Scene scene;
+    Affecteur affecteur(scene.sujet, scene.sujet);
+    scene.inscrire("A");
+    scene.sujet.enregistrerObservateur(&affecteur);
+    scene.inscrire("B");
+    scene.sujet.setTemperature(1.0);
+    EXPECT_EQ(scene.lireJournal(), "A(1,0,0) B(1,0,0)");
+    EXPECT_EQ(affecteur.liberees, 0);
+
+    const long long faites = allocations::faites();
+    const DonneesMeteo& meme = scene.sujet;
+    scene.sujet = meme;
+    EXPECT_EQ(allocations::faites(), faites);
+    scene.sujet.setHumidite(2.0);
+    EXPECT_EQ(scene.lireJournal(), "A(1,2,0) B(1,2,0)");
+}
+
+// A registered null pointer is an entry like any other that is never told:
+// copies keep it, and removing the null pointer releases it.
+TEST(DonneesMeteo, NullEntryIsKeptNeverToldAndRemovable)
+{
+    Scene scene;
+    scene.inscrire("A");
+    scene.sujet.enregistrerObservateur(nullptr);
+    scene.inscrire("B");
+    scene['A'].actions.push_back({S, 'A', 1});
+    scene.sujet.setTemperature(1.0);
+    EXPECT_EQ(scene.lireJournal(), "A(1,0,0) B(1,0,0)");
+    EXPECT_EQ(scene.ordre(), "B");
+
+    long long faites = allocations::faites();
+    DonneesMeteo copie(scene.sujet);
+    EXPECT_EQ(allocations::faites() - faites, 2) << "the null entry and B";
+
+    const long long liberees = allocations::liberees();
+    scene.sujet.supprimerObservateur(nullptr);
+    scene.sujet.supprimerObservateur(nullptr);
+    EXPECT_EQ(allocations::liberees() - liberees, 1);
+    faites = allocations::faites();
+    const DonneesMeteo autreCopie(scene.sujet);
+    EXPECT_EQ(allocations::faites() - faites, 1);
+    scene.sujet.setPression(3.0);
+    EXPECT_EQ(scene.lireJournal(), "B(1,0,3)");
 }
 
 }  // namespace
