@@ -1,11 +1,18 @@
-# ns per observer told against N, one line per variant, titled by the data's
-# first row; run as gnuplot -e "donnees='F'; sortie='F'; colonnes=K" benchmarks.gp
-set terminal svg size 800,500 dynamic font "sans,12" background rgb "white"
+# ns per observer told against N, one line per variant, one panel per
+# compiler (g++ first, then clang), titled by the data's first row; run as
+#   gnuplot -e "donnees='F'; sortie='F'" benchmarks.gp
+set terminal svg size 1100,500 dynamic font "sans,12" background rgb "white"
 set output sortie
+colonnes = int(system("head -1 " . donnees . " | wc -w")) - 1
+parPanneau = colonnes / 2
 set logscale xy
 set xlabel "observers N"
 set ylabel "ns per observer told (median)"
-set key outside right
 set grid
-set title "One notification pass of N observers"
-plot for [i=2:colonnes+1] donnees using 1:i with linespoints lw 2 title columnhead(i)
+set key top right font ",10"
+set multiplot layout 1,2
+set title "g++"
+plot for [i=2:parPanneau+1] donnees using 1:i with linespoints lw 2 title columnhead(i)
+set title "clang"
+plot for [i=parPanneau+2:colonnes+1] donnees using 1:i with linespoints lw 2 title columnhead(i)
+unset multiplot

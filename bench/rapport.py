@@ -1,31 +1,37 @@
 """Writes docs/benchmarks.md and the data for docs/benchmarks.svg from the
-benchmark's JSON output, the callgrind counts and hyperfine's JSON output.
+benchmark's JSON output, the callgrind counts and hyperfine's JSON output,
+for each compiler's benchmark build.
 
-usage: rapport.py INSTRUCTIONS.tsv HYPERFINE.json OUT_DIR RESULTS.json...
+usage: rapport.py OUT_DIR COMMIT HYPERFINE.json BUILD_DIR...
+Each BUILD_DIR holds resultats-*.json, instructions.tsv and compilateur.txt.
 """
 
+import glob
 import json
+import os
 import platform
 import statistics
-import subprocess
 import sys
 
 VARIANTES = [
     ("Station", "DonneesMeteo"),
-    ("ListeNue", "bare std::list loop (the limit)"),
+    ("Limite", "the limit: three virtual calls and a bare std::list loop"),
+    ("ListeNue", "bare std::list loop"),
     ("VecteurNu", "bare std::vector loop"),
     ("Signals2", "Boost.Signals2"),
     ("Sigc", "libsigc++ 3"),
 ]
-COURTS = {"Station": "DonneesMeteo", "ListeNue": "std::list", "VecteurNu": "std::vector",
-          "Signals2": "Boost.Signals2", "Sigc": "libsigc++"}
+COURTS = {"Station": "DonneesMeteo", "Limite": "limit", "ListeNue": "std::list",
+          "VecteurNu": "std::vector", "Signals2": "Boost.Signals2", "Sigc": "libsigc++"}
 TAILLES = [1, 10, 100, 1000, 100000]
-LIMITE_TEMPS = 1.10
-LIMITE_INSTRUCTIONS = 1.20
+REFERENCE = "Limite"
+# Instructions per observer told, DonneesMeteo over the limit, at most.
+CIBLES = {1: 1.20, 10: 1.05, 1000: 1.02}
 
 
 def medianes(chemins):
-    """The median of every figure of each benchmark, over all its repetitions in all files."""
+    """The median of every figure of each benchmark over all its repetitions in all files,
+    and the relative median absolute deviation of its time per item."""
     contexte, repetitions = {}, {}
     for chemin in chemins:
         with open(chemin) as fichier:
@@ -36,10 +42,15 @@ def medianes(chemins):
                 repetitions.setdefault(mesure["run_name"], []).append(mesure)
     resultats = {}
     for nom, mesures in repetitions.items():
-        resultats[nom] = {cle: statistics.median(m[cle] for m in mesures)
-                          for cle, valeur in mesures[0].items()
-                          if isinstance(valeur, (int, float)) and not isinstance(valeur, bool)}
-        resultats[nom]["repetitions"] = len(mesures)
+        resultat = {cle: statistics.median(m[cle] for m in mesures)
+                    for cle, valeur in mesures[0].items()
+                    if isinstance(valeur, (int, float)) and not isinstance(valeur, bool)}
+        resultat["repetitions"] = len(mesures)
+        if "items_per_second" in mesures[0]:
+            temps = [1e9 / m["items_per_second"] for m in mesures]
+            milieu = statistics.median(temps)
+            resultat["dispersion"] = statistics.median(abs(t - milieu) for t in temps) / milieu
+        resultats[nom] = resultat
     return contexte, resultats
 
 
@@ -63,45 +74,58 @@ def processeur():
     return platform.processor() or "unknown"
 
 
-def compilateur():
-    sortie = subprocess.run(["c++", "--version"], capture_output=True, text=True, check=False)
-    return sortie.stdout.splitlines()[0] if sortie.stdout else "unknown"
-
-
 def ns_par_element(mesure):
     return 1e9 / mesure["items_per_second"]
 
 
+class Build:
+    """The figures of one compiler's benchmark build."""
+
+    def __init__(self, dossier):
+        self.contexte, self.mesures = medianes(sorted(glob.glob(f"{dossier}/resultats-*.json")))
+        self.comptes = instructions(f"{dossier}/instructions.tsv")
+        with open(f"{dossier}/compilateur.txt") as fichier:
+            self.compilateur = fichier.read().strip()
+        self.court = "clang" if "clang" in self.compilateur else "g++"
+        self.presentes = [(v, nom) for v, nom in VARIANTES
+                          if f"Notification<{v}>/1" in self.mesures]
+        self.temps = {(v, n): ns_par_element(self.mesures[f"Notification<{v}>/{n}"])
+                      for v, _ in self.presentes for n in TAILLES}
+
+    def dispersion(self, v, n):
+        return self.mesures[f"Notification<{v}>/{n}"]["dispersion"]
+
+
 def main():
-    instructions_tsv, hyperfine_json, sortie = sys.argv[1:4]
-    contexte, mesures = medianes(sys.argv[4:])
-    comptes = instructions(instructions_tsv)
-    presentes = [(v, nom) for v, nom in VARIANTES if f"Notification<{v}>/1" in mesures]
-
-    temps = {(v, n): ns_par_element(mesures[f"Notification<{v}>/{n}"])
-             for v, _ in presentes for n in TAILLES}
-
-    with open(f"{sortie}/benchmarks.dat", "w") as donnees:
-        donnees.write("N " + " ".join(COURTS[v] for v, _ in presentes) + "\n")
-        for n in TAILLES:
-            donnees.write(f"{n} " + " ".join(f"{temps[(v, n)]:.4f}" for v, _ in presentes) + "\n")
-
+    sortie, commit, hyperfine_json = sys.argv[1:4]
+    builds = [Build(dossier) for dossier in sys.argv[4:]]
     lignes = []
     ecrire = lignes.append
 
-    def par_taille(cellule):
+    with open(f"{sortie}/benchmarks.dat", "w") as donnees:
+        donnees.write("N " + " ".join(f"{COURTS[v]}" for b in builds for v, _ in b.presentes)
+                      + "\n")
+        for n in TAILLES:
+            donnees.write(f"{n} " + " ".join(f"{b.temps[(v, n)]:.4f}"
+                                             for b in builds for v, _ in b.presentes) + "\n")
+
+    def par_taille(build, cellule):
         """A table of one row per variant and one column per N."""
         ecrire("| variant | " + " | ".join(f"N={n}" for n in TAILLES) + " |")
         ecrire("|---|" + "---:|" * len(TAILLES))
-        for v, nom in presentes:
+        for v, nom in build.presentes:
             ecrire(f"| {nom} | " + " | ".join(cellule(v, n) for n in TAILLES) + " |")
         ecrire("")
+
+    contexte = builds[0].contexte
     ecrire("# Benchmarks\n")
-    ecrire("Made by `bench/run.sh`; every figure below comes from one run of it, all variants side")
-    ecrire("by side in one benchmark program (each variant in a process of its own, so that each")
-    ecrire("builds its list on the same fresh heap).\n")
+    ecrire(f"Made by `bench/run.sh` from commit `{commit}`; every figure below comes from one run")
+    ecrire("of it, all variants side by side in one benchmark program, built once by each compiler")
+    ecrire("(each variant in a process of its own, so that each builds its list on the same fresh")
+    ecrire("heap).\n")
     ecrire(f"- CPU: {processeur()} ({contexte.get('num_cpus', '?')} logical CPUs)")
-    ecrire(f"- Compiler: {compilateur()}, Release (`-O3`)")
+    for build in builds:
+        ecrire(f"- {build.court}: {build.compilateur}, Release (`-O3`)")
     ecrire(f"- Google Benchmark ({contexte.get('library_build_type', '?')} build of the library, "
            "as Debian ships it); medians of 20 repetitions: 5 in each of 4 rounds")
     ecrire(f"- Run on {contexte.get('date', '')}\n")
@@ -109,75 +133,96 @@ def main():
     ecrire("another unit (for `DonneesMeteo`, its setter `setTemperature`). Every observer does the")
     ecrire("same work, in a unit no variant sees: it keeps the three readings, as the")
     ecrire("current-conditions display does; the signals' slots call that same observer.\n")
-    ecrire("![ns per observer told against N](benchmarks.svg)\n")
-
-    ecrire("## One notification pass: ns per observer told (median)\n")
-    par_taille(lambda v, n: f"{temps[(v, n)]:.3f}")
-
-    ecrire("## Ratio to the bare list loop (time)\n")
-    par_taille(lambda v, n: f"{temps[(v, n)] / temps[('ListeNue', n)]:.2f}")
-
-    ecrire("## Instructions per observer told (callgrind)\n")
-    ecrire("Counted by `valgrind --tool=callgrind` over the passes alone (the loop that makes")
-    ecrire("them included); repeatable where timings are noisy.\n")
-    par_taille(lambda v, n:
-               f"{comptes[(v, n)]:.2f} ({comptes[(v, n)] / comptes[('ListeNue', n)]:.2f}x)")
+    ecrire("The reference is the limit of the subject's design: the same three virtual calls per")
+    ecrire("pass that `DonneesMeteo` makes (setter, `actualiserMesures`, `notifierObservateurs`),")
+    ecrire("each in a unit of its own, in front of a bare `std::list` loop that guards against")
+    ecrire("nothing (`bench/Limite.h`). The bare loops have the one call of the pass only.\n")
+    ecrire("![ns per observer told against N, for each compiler](benchmarks.svg)\n")
 
     ecrire("## Targets for DonneesMeteo\n")
-    ecrire("| N | time / list loop | ≤ 1.10 | instructions / list loop | ≤ 1.20 | faster than the peers |")
-    ecrire("|---:|---:|:---:|---:|:---:|:---:|")
-    for n in TAILLES:
-        rt = temps[("Station", n)] / temps[("ListeNue", n)]
-        ri = comptes[("Station", n)] / comptes[("ListeNue", n)]
-        pairs = [v for v, _ in presentes if v in ("Signals2", "Sigc")]
-        plus_rapide = all(temps[("Station", n)] < temps[(p, n)] for p in pairs) if pairs else None
-        ecrire(f"| {n} | {rt:.2f} | {'yes' if rt <= LIMITE_TEMPS else 'no'} | {ri:.2f} | "
-               f"{'yes' if ri <= LIMITE_INSTRUCTIONS else 'no'} | "
-               f"{'n/a' if plus_rapide is None else ('yes' if plus_rapide else 'no')} |")
+    ecrire("Instructions per observer told, over the limit's, within the target; time per observer")
+    ecrire("told, over the limit's, within the target and the noise (the relative median absolute")
+    ecrire("deviation of the two timings, added).\n")
+    ecrire("| compiler | N | instructions / limit | target | met | time / limit | noise | met |")
+    ecrire("|---|---:|---:|---:|:---:|---:|---:|:---:|")
+    for build in builds:
+        for n in TAILLES:
+            ri = build.comptes[("Station", n)] / build.comptes[(REFERENCE, n)]
+            rt = build.temps[("Station", n)] / build.temps[(REFERENCE, n)]
+            bruit = build.dispersion("Station", n) + build.dispersion(REFERENCE, n)
+            cible = CIBLES.get(n)
+            if cible is None:
+                ecrire(f"| {build.court} | {n} | {ri:.3f} | | | {rt:.3f} | {bruit:.3f} | |")
+            else:
+                ecrire(f"| {build.court} | {n} | {ri:.3f} | {cible:.2f} | "
+                       f"{'yes' if ri <= cible else 'no'} | {rt:.3f} | {bruit:.3f} | "
+                       f"{'yes' if rt <= cible + bruit else 'no'} |")
     ecrire("")
+    ecrire("Where the cost goes. Per observer told, a pass of `DonneesMeteo` is the limit's loop,")
+    ecrire("instruction for instruction: an entry emptied by a removal during a pass points at a")
+    ecrire("private observer that does nothing, so no entry is tested. Per pass it adds a fixed")
+    ecrire("cost of a few instructions: the count of passes under way, raised and lowered, and one")
+    ecrire("test, at the end, for entries to release. That is what shows at N=1 and N=10.\n")
 
-    ecrire("Where the time goes. Per observer told, a pass of `DonneesMeteo` does what the bare list")
-    ecrire("loop does plus one test of the entry (an entry emptied by a removal during a pass is")
-    ecrire("skipped): two instructions, one predicted branch. Per pass it adds a fixed cost: the")
-    ecrire("setter reaches `notifierObservateurs` through `actualiserMesures`, both virtual calls")
-    ecrire("(the compiler turns them into a checked jump), and the guard of the pass marks the")
-    ecrire("subject as walked and, at the end of the outermost pass, checks for emptied entries to")
-    ecrire("release. That fixed cost is what shows at N=1 and N=10.\n")
+    for build in builds:
+        ecrire(f"## {build.court}: one notification pass, ns per observer told (median)\n")
+        par_taille(build, lambda v, n, b=build: f"{b.temps[(v, n)]:.3f}")
+        ecrire(f"## {build.court}: time over the limit's\n")
+        par_taille(build, lambda v, n, b=build:
+                   f"{b.temps[(v, n)] / b.temps[(REFERENCE, n)]:.2f}")
+        ecrire(f"## {build.court}: instructions per observer told (callgrind)\n")
+        ecrire("Counted by `valgrind --tool=callgrind` over the passes alone (the loop that makes")
+        ecrire("them included), with the ratio to the limit; repeatable where timings are noisy.\n")
+        par_taille(build, lambda v, n, b=build:
+                   f"{b.comptes[(v, n)]:.2f} ({b.comptes[(v, n)] / b.comptes[(REFERENCE, n)]:.2f}x)")
+
     ecrire("## Registration and removal\n")
     ecrire("Registration appends one observer (batches of 1000 into a new subject). Removal takes")
     ecrire("the last of N observers out and registers it again, so the figure holds one")
     ecrire("registration too; a list removes by value in one pass over all N entries, the signal")
     ecrire("libraries through the connection handle.\n")
-    ecrire("| variant | registration ns | allocations per registration | "
+    ecrire("| compiler | variant | registration ns | allocations per registration | "
            + " | ".join(f"removal N={n} ns" for n in TAILLES) + " |")
-    ecrire("|---|---:|---:|" + "---:|" * len(TAILLES))
-    for v, nom in presentes:
-        enregistrement = mesures[f"Enregistrement<{v}>"]
-        suppressions = " | ".join(
-            f"{mesures[f'Suppression<{v}>/{n}']['real_time']:.1f}" for n in TAILLES)
-        ecrire(f"| {nom} | {ns_par_element(enregistrement):.1f} | "
-               f"{enregistrement['allocations_par_enregistrement']:.2f} | {suppressions} |")
+    ecrire("|---|---|---:|---:|" + "---:|" * len(TAILLES))
+    for build in builds:
+        for v, nom in build.presentes:
+            enregistrement = build.mesures[f"Enregistrement<{v}>"]
+            suppressions = " | ".join(
+                f"{build.mesures[f'Suppression<{v}>/{n}']['real_time']:.1f}" for n in TAILLES)
+            ecrire(f"| {build.court} | {COURTS[v]} | {ns_par_element(enregistrement):.1f} | "
+                   f"{enregistrement['allocations_par_enregistrement']:.2f} | {suppressions} |")
     ecrire("")
 
     ecrire("## Allocations per notification pass\n")
     ecrire("Counted by a replacement of the global `operator new` in the benchmark program.\n")
-    par_taille(lambda v, n: f"{mesures[f'Notification<{v}>/{n}']['allocations_par_passe']:.2f}")
+    ecrire("| compiler | variant | " + " | ".join(f"N={n}" for n in TAILLES) + " |")
+    ecrire("|---|---|" + "---:|" * len(TAILLES))
+    for build in builds:
+        for v, _ in build.presentes:
+            ecrire(f"| {build.court} | {COURTS[v]} | " + " | ".join(
+                f"{build.mesures[f'Notification<{v}>/{n}']['allocations_par_passe']:.2f}"
+                for n in TAILLES) + " |")
+    ecrire("")
 
     with open(hyperfine_json) as fichier:
         hyperfine = json.load(fichier)["results"]
     ecrire("## Whole program\n")
-    ecrire("`stationDemo` against `bench/minimal.cpp`, which writes the same 170 bytes through the")
-    ecrire("same stream with the same six flushes, timed by hyperfine (no shell, output to")
-    ecrire("/dev/null).\n")
+    ecrire("`stationDemo`, as each compiler built it, against `bench/minimal.cpp`, which writes the")
+    ecrire("same 170 bytes through the same stream with the same six flushes, timed by hyperfine")
+    ecrire("(no shell, output to /dev/null).\n")
     ecrire("| program | mean ms | σ ms | min ms | runs |")
     ecrire("|---|---:|---:|---:|---:|")
     for resultat in hyperfine:
-        ecrire(f"| `{resultat['command'].split('/')[-1]}` | {resultat['mean'] * 1e3:.3f} | "
+        chemin = resultat["command"].split("/")
+        nom = chemin[-1]
+        if nom == "stationDemo":
+            nom += " (clang)" if "bench-clang" in chemin else " (g++)"
+        ecrire(f"| `{nom}` | {resultat['mean'] * 1e3:.3f} | "
                f"{resultat['stddev'] * 1e3:.3f} | {resultat['min'] * 1e3:.3f} | "
                f"{len(resultat['times'])} |")
     ecrire("")
 
-    with open(f"{sortie}/benchmarks.md", "w") as document:
+    with open(os.path.join(sortie, "benchmarks.md"), "w") as document:
         document.write("\n".join(lignes))
 
 

@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release, runs them with repetitions, counts
-# instructions with callgrind, times the whole program with hyperfine, and
-# writes docs/benchmarks.md and docs/benchmarks.svg.
+# Builds the benchmarks in Release with g++ and with clang, runs them with
+# repetitions, counts instructions with callgrind, times the whole program
+# with hyperfine, and writes docs/benchmarks.md and docs/benchmarks.svg.
 #   bench/run.sh          the full run
 #   bench/run.sh --smoke  builds and runs everything once, briefly; writes nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash .ci/installer cmake ninja-build g++ pkg-config libbenchmark-dev libboost-dev \
-  libsigc++-3.0-dev valgrind hyperfine gnuplot-nox python3
+bash .ci/paquets cmake ninja-build g++ clang libbenchmark-dev valgrind
+if [[ "${1:-}" != "--smoke" ]]; then
+  bash .ci/paquets hyperfine gnuplot-nox python3
+fi
+# The signal/slot peers are optional: without them their rows are left out.
+bash .ci/paquets pkg-config libboost-dev libsigc++-3.0-dev \
+  || echo "going on without the missing signal/slot peers"
 
-cmake --preset bench
-cmake --build --preset bench
-banc=build/bench/bench
+configurations=(bench bench-clang)
+for configuration in "${configurations[@]}"; do
+  cmake --preset "$configuration" > /dev/null
+  cmake --build --preset "$configuration"
+done
 
 if [[ "${1:-}" == "--smoke" ]]; then
-  "$banc/notification" --benchmark_min_time=0.001
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$banc/instructions" Station 10 10
-  build/bench/stationDemo > /dev/null
-  "$banc/minimal" > /dev/null
+  for configuration in "${configurations[@]}"; do
+    banc="build/$configuration/bench"
+    "$banc/notification" --benchmark_min_time=0.001
+    for variante in Station Limite; do
+      valgrind --tool=callgrind --callgrind-out-file=/dev/null "$banc/instructions" "$variante" 10 10
+    done
+    "build/$configuration/stationDemo" > /dev/null
+    "$banc/minimal" > /dev/null
+  done
   exit 0
 fi
 
@@ -28,42 +40,50 @@ if command -v taskset > /dev/null; then
   epingle=(taskset -c "$(($(nproc) - 1))")
 fi
 
-variantes=(Station ListeNue VecteurNu)
-grep -q STATION_BOOST build/bench/compile_commands.json && variantes+=(Signals2)
-grep -q STATION_SIGC build/bench/compile_commands.json && variantes+=(Sigc)
+for configuration in "${configurations[@]}"; do
+  dossier="build/$configuration"
+  banc="$dossier/bench"
+  variantes=(Station Limite ListeNue VecteurNu)
+  grep -q STATION_BOOST "$dossier/compile_commands.json" && variantes+=(Signals2)
+  grep -q STATION_SIGC "$dossier/compile_commands.json" && variantes+=(Sigc)
 
-# Each variant in a process of its own, so that each builds its list on the
-# same fresh heap (where nodes land weighs on a list walk), and the variants
-# taken in turn over several rounds, so that a slow moment of the machine
-# does not fall on one variant alone.
-rm -f build/bench/resultats-*.json
-for tour in 1 2 3 4; do
+  # Each variant in a process of its own, so that each builds its list on
+  # the same fresh heap (where nodes land weighs on a list walk), and the
+  # variants taken in turn over several rounds, so that a slow moment of
+  # the machine does not fall on one variant alone.
+  rm -f "$dossier"/resultats-*.json
+  for tour in 1 2 3 4; do
+    for variante in "${variantes[@]}"; do
+      "${epingle[@]}" "$banc/notification" --benchmark_filter="<$variante>" \
+        --benchmark_repetitions=5 --benchmark_min_time=0.05 \
+        --benchmark_out="$dossier/resultats-$variante-$tour.json" \
+        --benchmark_out_format=json > /dev/null
+    done
+  done
+  : > "$dossier/instructions.tsv"
   for variante in "${variantes[@]}"; do
-    "${epingle[@]}" "$banc/notification" --benchmark_filter="<$variante>" \
-      --benchmark_repetitions=5 --benchmark_min_time=0.05 \
-      --benchmark_out="build/bench/resultats-$variante-$tour.json" \
-      --benchmark_out_format=json > /dev/null
+    for taille in 1 10 100 1000 100000; do
+      passes=$((1000000 / taille > 10 ? 1000000 / taille : 10))
+      total=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no \
+                "--toggle-collect=*mesurer*" "$banc/instructions" "$variante" "$taille" "$passes" \
+                2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+      echo "$variante $taille $passes $total" >> "$dossier/instructions.tsv"
+    done
   done
-done
-: > build/bench/instructions.tsv
-for variante in "${variantes[@]}"; do
-  for taille in 1 10 100 1000 100000; do
-    passes=$((1000000 / taille > 10 ? 1000000 / taille : 10))
-    total=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no \
-              "--toggle-collect=*mesurer*" "$banc/instructions" "$variante" "$taille" "$passes" \
-              2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
-    echo "$variante $taille $passes $total" >> build/bench/instructions.tsv
-  done
+  compilateur=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dossier/CMakeCache.txt")
+  "$compilateur" --version | head -1 > "$dossier/compilateur.txt"
 done
 
 hyperfine -N --warmup 50 --runs 500 --export-json build/bench/hyperfine.json \
-  build/bench/stationDemo "$banc/minimal"
+  build/bench/stationDemo build/bench-clang/stationDemo build/bench/bench/minimal
+
+# The commit the figures describe, and whether the tree differed from it.
+commit=$(git rev-parse --short HEAD)
+git diff --quiet HEAD -- src bench CMakeLists.txt CMakePresets.json || commit="$commit, modified"
 
 mkdir -p docs
-python3 bench/rapport.py build/bench/instructions.tsv build/bench/hyperfine.json docs \
-  build/bench/resultats-*.json
-colonnes=$(($(head -1 docs/benchmarks.dat | wc -w) - 1))
-gnuplot -e "donnees='docs/benchmarks.dat'; sortie='docs/benchmarks.svg'; colonnes=$colonnes" \
-  bench/benchmarks.gp
+python3 bench/rapport.py docs "$commit" build/bench/hyperfine.json \
+  "${configurations[@]/#/build/}"
+gnuplot -e "donnees='docs/benchmarks.dat'; sortie='docs/benchmarks.svg'" bench/benchmarks.gp
 rm docs/benchmarks.dat
 echo "wrote docs/benchmarks.md and docs/benchmarks.svg"

@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 secondes="${1:-60}"
 
+bash .ci/paquets cmake ninja-build clang libclang-rt-14-dev
+
 cmake --preset fuzz
 cmake --build --preset fuzz
 

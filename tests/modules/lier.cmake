@@ -1,17 +1,17 @@
 # Compiles ProgrammeExterne.cpp against the headers and links it with the
 # three object modules found at the top of the build tree, then runs it.
 # Expects CXX, SOURCES (the project's src/), MODULES (the build tree's top).
+include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 set(programme ${MODULES}/programmeExterne)
 execute_process(
-  COMMAND ${CXX} -std=c++17 -I ${SOURCES} ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp
-          ${MODULES}/donneesObjet.o ${MODULES}/conditionsObjet.o ${MODULES}/statistiquesObjet.o
-          ${FLAGS} -o ${programme}
+  COMMAND ${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -I ${SOURCES}
+          ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${MODULES}/donneesObjet.o
+          ${MODULES}/conditionsObjet.o ${MODULES}/statistiquesObjet.o ${FLAGS} -o ${programme}
   RESULT_VARIABLE statut)
 if(NOT statut EQUAL 0)
   message(FATAL_ERROR "linking the modules failed")
 endif()
 execute_process(COMMAND ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
-set(attendu "T=0;  H=0;  P=1013.25\nStatistiques :\n P=1013.25;  P max=1013.25;  P min=1013.25;  P moy=1013.25\n")
-if(NOT statut EQUAL 0 OR NOT sortie STREQUAL attendu)
+if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
   message(FATAL_ERROR "unexpected run: status ${statut}, output:\n${sortie}")
 endif()

@@ -1,0 +1,38 @@
+# Builds the project in consommateur/ twice and runs its program: against a
+# fresh install of this build tree, moved after installing, through
+# find_package; and against the source tree through add_subdirectory, with
+# GoogleTest out of reach, checking that none of the station's tests is
+# built. Expects BUILD (this build tree), CONFIG, SOURCE (the project's
+# root), WORK (a scratch folder), GENERATOR, CXX and FLAGS.
+include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
+file(REMOVE_RECURSE ${WORK})
+
+function(executer)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE statut OUTPUT_VARIABLE sortie
+                  ERROR_VARIABLE sortie)
+  if(NOT statut EQUAL 0)
+    list(JOIN ARGN " " commande)
+    message(FATAL_ERROR "failed: ${commande}\n${sortie}")
+  endif()
+endfunction()
+
+function(essayer nom)
+  set(arbre ${WORK}/${nom})
+  executer(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consommateur -B ${arbre} -G ${GENERATOR}
+           -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_FLAGS=${FLAGS} -DCMAKE_BUILD_TYPE=${CONFIG}
+           ${ARGN})
+  executer(${CMAKE_COMMAND} --build ${arbre})
+  execute_process(COMMAND ${arbre}/programmeExterne OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+  if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
+    message(FATAL_ERROR "${nom}: unexpected run: status ${statut}, output:\n${sortie}")
+  endif()
+endfunction()
+
+executer(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${WORK}/installe)
+file(RENAME ${WORK}/installe ${WORK}/deplace)
+essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
+
+essayer(source -DSTATION_SOURCE=${SOURCE} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+if(EXISTS ${WORK}/source/station/tests)
+  message(FATAL_ERROR "the station's tests were configured inside another project")
+endif()
