@@ -1,8 +1,8 @@
 # Builds the project in consommateur/ twice and runs its program: against a
 # fresh install of this build tree, moved after installing, through
-# find_package; and against the source tree through add_subdirectory, with
-# GoogleTest out of reach, checking that none of the station's tests is
-# built. Expects BUILD (this build tree), CONFIG, SOURCE (the project's
+# find_package; and against the source tree through add_subdirectory,
+# checking that the station then neither configures its tests nor looks for
+# GoogleTest. Expects BUILD (this build tree), CONFIG, SOURCE (the project's
 # root), WORK (a scratch folder), GENERATOR, CXX and FLAGS.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -32,7 +32,8 @@ executer(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${WORK}
 file(RENAME ${WORK}/installe ${WORK}/deplace)
 essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
 
-essayer(source -DSTATION_SOURCE=${SOURCE} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
-if(EXISTS ${WORK}/source/station/tests)
-  message(FATAL_ERROR "the station's tests were configured inside another project")
+essayer(source -DSTATION_SOURCE=${SOURCE})
+file(STRINGS ${WORK}/source/CMakeCache.txt gtest REGEX "^(GTest|GTEST)")
+if(EXISTS ${WORK}/source/station/tests OR gtest)
+  message(FATAL_ERROR "the station configured its tests inside another project")
 endif()
