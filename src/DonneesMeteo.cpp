@@ -23,9 +23,10 @@ public:
 };
 
 // Constant-initialised and trivially destroyed: no code runs for them
-// before main or after it.
-Neutre videe;
-Neutre nul;
+// before main or after it. They hold no state; they are not const only
+// because the list holds pointers to observers that may change.
+Neutre videe;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+Neutre nul;    // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 
