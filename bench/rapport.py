@@ -3,11 +3,13 @@ benchmark's JSON output, the callgrind counts and hyperfine's JSON output,
 for each compiler's benchmark build.
 
 usage: rapport.py OUT_DIR COMMIT HYPERFINE.json BUILD_DIR...
-Each BUILD_DIR holds resultats-*.json, instructions.tsv and compilateur.txt.
+Each BUILD_DIR holds resultats-*.json, instructions.tsv, paires.tsv and
+compilateur.txt.
 """
 
 import glob
 import json
+import math
 import os
 import platform
 import statistics
@@ -30,8 +32,7 @@ CIBLES = {1: 1.20, 10: 1.05, 1000: 1.02}
 
 
 def medianes(chemins):
-    """The median of every figure of each benchmark over all its repetitions in all files,
-    and the relative median absolute deviation of its time per item."""
+    """The median of every figure of each benchmark, over all its repetitions in all files."""
     contexte, repetitions = {}, {}
     for chemin in chemins:
         with open(chemin) as fichier:
@@ -46,10 +47,6 @@ def medianes(chemins):
                     for cle, valeur in mesures[0].items()
                     if isinstance(valeur, (int, float)) and not isinstance(valeur, bool)}
         resultat["repetitions"] = len(mesures)
-        if "items_per_second" in mesures[0]:
-            temps = [1e9 / m["items_per_second"] for m in mesures]
-            milieu = statistics.median(temps)
-            resultat["dispersion"] = statistics.median(abs(t - milieu) for t in temps) / milieu
         resultats[nom] = resultat
     return contexte, resultats
 
@@ -61,6 +58,17 @@ def instructions(chemin):
             variante, taille, passes, total = ligne.split()
             comptes[(variante, int(taille))] = int(total) / (int(passes) * int(taille))
     return comptes
+
+
+def paires(chemin):
+    """For each N, the time ratios of DonneesMeteo over the limit measured in pairs, one per
+    placement of the code and order of the lists in the heap."""
+    rapports = {}
+    with open(chemin) as fichier:
+        for ligne in fichier:
+            _placement, _ordre, taille, mediane = ligne.split()[:4]
+            rapports.setdefault(int(taille), []).append(float(mediane))
+    return rapports
 
 
 def processeur():
@@ -84,6 +92,7 @@ class Build:
     def __init__(self, dossier):
         self.contexte, self.mesures = medianes(sorted(glob.glob(f"{dossier}/resultats-*.json")))
         self.comptes = instructions(f"{dossier}/instructions.tsv")
+        self.paires = paires(f"{dossier}/paires.tsv")
         with open(f"{dossier}/compilateur.txt") as fichier:
             self.compilateur = fichier.read().strip()
         self.court = "clang" if "clang" in self.compilateur else "g++"
@@ -92,8 +101,11 @@ class Build:
         self.temps = {(v, n): ns_par_element(self.mesures[f"Notification<{v}>/{n}"])
                       for v, _ in self.presentes for n in TAILLES}
 
-    def dispersion(self, v, n):
-        return self.mesures[f"Notification<{v}>/{n}"]["dispersion"]
+    def rapport_temps(self, n):
+        """The geometric mean of the paired time ratios at N, their lowest and highest."""
+        rapports = self.paires[n]
+        moyenne = math.exp(sum(math.log(r) for r in rapports) / len(rapports))
+        return moyenne, min(rapports), max(rapports)
 
 
 def main():
@@ -140,34 +152,47 @@ def main():
     ecrire("![ns per observer told against N, for each compiler](benchmarks.svg)\n")
 
     ecrire("## Targets for DonneesMeteo\n")
-    ecrire("Instructions per observer told, over the limit's, within the target; time per observer")
-    ecrire("told, over the limit's, within the target and the noise (the relative median absolute")
-    ecrire("deviation of the two timings, added).\n")
-    ecrire("| compiler | N | instructions / limit | target | met | time / limit | noise | met |")
-    ecrire("|---|---:|---:|---:|:---:|---:|---:|:---:|")
+    ecrire("Instructions per observer told, over the limit's, within the target; and the time per")
+    ecrire("observer told, over the limit's, within the target or within its noise.\n")
+    ecrire("The time ratio comes from `bench/paires.cpp`, which times the two in alternation, a")
+    ecrire("batch of some 20 000 observers told at a time, 2000 pairs, so that both meet the same")
+    ecrire("moments of the machine; the figure is the median ratio of the pairs. At a few")
+    ecrire("nanoseconds a pass, where the code and the list nodes land moves that ratio by some ten")
+    ecrire("per cent either way, with the same instructions: so it is measured six times, with")
+    ecrire("three placements of the code (as built, functions aligned to 32 bytes, functions and")
+    ecrire("loops to 64) and both orders of the two lists in the heap. The table gives their")
+    ecrire("geometric mean, and their lowest and highest as the noise; `yes` where the mean is")
+    ecrire("within the target, `within noise` where only the lowest is.\n")
+    ecrire("| compiler | N | instructions / limit | time / limit | lowest | highest | target | "
+           "instructions met | time met |")
+    ecrire("|---|---:|---:|---:|---:|---:|---:|:---:|:---:|")
     for build in builds:
         for n in TAILLES:
             ri = build.comptes[("Station", n)] / build.comptes[(REFERENCE, n)]
-            rt = build.temps[("Station", n)] / build.temps[(REFERENCE, n)]
-            bruit = build.dispersion("Station", n) + build.dispersion(REFERENCE, n)
+            rt, bas, haut = build.rapport_temps(n)
             cible = CIBLES.get(n)
             if cible is None:
-                ecrire(f"| {build.court} | {n} | {ri:.3f} | | | {rt:.3f} | {bruit:.3f} | |")
-            else:
-                ecrire(f"| {build.court} | {n} | {ri:.3f} | {cible:.2f} | "
-                       f"{'yes' if ri <= cible else 'no'} | {rt:.3f} | {bruit:.3f} | "
-                       f"{'yes' if rt <= cible + bruit else 'no'} |")
+                ecrire(f"| {build.court} | {n} | {ri:.3f} | {rt:.3f} | {bas:.3f} | {haut:.3f} "
+                       "| | | |")
+                continue
+            temps_tenu = "yes" if rt <= cible else ("within noise" if bas <= cible else "no")
+            ecrire(f"| {build.court} | {n} | {ri:.3f} | {rt:.3f} | {bas:.3f} | {haut:.3f} | "
+                   f"{cible:.2f} | {'yes' if ri <= cible else 'no'} | {temps_tenu} |")
     ecrire("")
     ecrire("Where the cost goes. Per observer told, a pass of `DonneesMeteo` is the limit's loop,")
     ecrire("instruction for instruction: an entry emptied by a removal during a pass points at a")
     ecrire("private observer that does nothing, so no entry is tested. Per pass it adds a fixed")
-    ecrire("cost of a few instructions: the count of passes under way, raised and lowered, and one")
-    ecrire("test, at the end, for entries to release. That is what shows at N=1 and N=10.\n")
+    ecrire("cost of a few instructions: two counts, of the passes begun and of those ended, each")
+    ecrire("raised once, and one test, at the end, for entries to release. That is what shows at")
+    ecrire("N=1 and N=10. (One count, raised and lowered, takes fewer instructions but chains every")
+    ecrire("pass to the store that ended the one before, and cost some 20 per cent in time at N=1.)\n")
 
     for build in builds:
         ecrire(f"## {build.court}: one notification pass, ns per observer told (median)\n")
         par_taille(build, lambda v, n, b=build: f"{b.temps[(v, n)]:.3f}")
-        ecrire(f"## {build.court}: time over the limit's\n")
+        ecrire(f"## {build.court}: time over the limit's, from the table above\n")
+        ecrire("Each variant in processes of its own, one placement of the code; on this machine")
+        ecrire("these ratios wander far more than the paired ones of the targets.\n")
         par_taille(build, lambda v, n, b=build:
                    f"{b.temps[(v, n)] / b.temps[(REFERENCE, n)]:.2f}")
         ecrire(f"## {build.court}: instructions per observer told (callgrind)\n")

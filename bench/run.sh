@@ -28,6 +28,7 @@ if [[ "${1:-}" == "--smoke" ]]; then
     for variante in Station Limite; do
       valgrind --tool=callgrind --callgrind-out-file=/dev/null "$banc/instructions" "$variante" 10 10
     done
+    "$banc/paires" 10 station > /dev/null
     "build/$configuration/stationDemo" > /dev/null
     "$banc/minimal" > /dev/null
   done
@@ -72,6 +73,27 @@ for configuration in "${configurations[@]}"; do
   done
   compilateur=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dossier/CMakeCache.txt")
   "$compilateur" --version | head -1 > "$dossier/compilateur.txt"
+
+  # The subject against the limit in pairs, over three placements of the
+  # code and both orders of the two lists in the heap: at a few nanoseconds
+  # a pass, where the loops and the nodes land moves the time by some ten
+  # per cent either way, whatever the code.
+  : > "$dossier/paires.tsv"
+  placement=0
+  for alignement in "" "-falign-functions=32" "-falign-functions=64 -falign-loops=64"; do
+    ailleurs="$dossier/placement-$placement"
+    if [[ -n "$alignement" ]]; then
+      cmake --preset "$configuration" -B "$ailleurs" "-DCMAKE_CXX_FLAGS=$alignement" > /dev/null
+      cmake --build "$ailleurs" --target paires > /dev/null
+    else
+      ailleurs="$dossier"
+    fi
+    for ordre in station limite; do
+      "${epingle[@]}" "$ailleurs/bench/paires" 2000 "$ordre" \
+        | sed "s/^/$placement $ordre /" >> "$dossier/paires.tsv"
+    done
+    placement=$((placement + 1))
+  done
 done
 
 hyperfine -N --warmup 50 --runs 500 --export-json build/bench/hyperfine.json \

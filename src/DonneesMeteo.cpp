@@ -12,9 +12,9 @@
 // nothing, and the outermost pass releases them when it ends, also when an
 // exception leaves an observer. A registered null pointer is kept as `nul`,
 // which does nothing either. Every entry can thus be called as it stands,
-// and a pass tests nothing per entry. A count of the passes under way, not a
-// guard object, tells the outermost one, so that a pass keeps nothing of its
-// own across the observers' calls.
+// and a pass tests nothing per entry. Counts of the passes begun and ended,
+// not a guard object, tell the outermost one, so that a pass keeps nothing
+// of its own across the observers' calls.
 namespace {
 
 class Neutre final : public Observateur {
@@ -47,7 +47,7 @@ DonneesMeteo& DonneesMeteo::operator=(const DonneesMeteo& autre)
     }
     // Built first, so that running out of memory leaves this subject as it was.
     std::list<Observateur*> copie = entreesEnVigueur(autre.observateurs);
-    if (passesEnCours == 0) {
+    if (!passeEnCours()) {
         observateurs.swap(copie);
     } else {
         // The passes under way stand on entries of this list: they see the
@@ -78,7 +78,7 @@ void DonneesMeteo::enregistrerObservateur(Observateur* observateur)
 void DonneesMeteo::supprimerObservateur(Observateur* observateur)
 {
     Observateur* const cible = observateur != nullptr ? observateur : &nul;
-    if (passesEnCours == 0) {
+    if (!passeEnCours()) {
         observateurs.remove(cible);
         return;
     }
@@ -95,7 +95,7 @@ void DonneesMeteo::notifierObservateurs()
     if (observateurs.empty()) {
         return;  // no pass, and so nothing to count
     }
-    ++passesEnCours;
+    ++passesCommencees;
     try {
         for (auto entree = observateurs.begin(); entree != observateurs.end(); ++entree) {
             (*entree)->actualiser(temperature, humidite, pression);
@@ -109,8 +109,8 @@ void DonneesMeteo::notifierObservateurs()
 
 void DonneesMeteo::terminerPasse()
 {
-    --passesEnCours;
-    if (entreesVidees && passesEnCours == 0) {
+    ++passesTerminees;
+    if (entreesVidees && !passeEnCours()) {
         libererEntreesVidees();
     }
 }

@@ -53,10 +53,15 @@ private:
     double humidite;
     double pression;
 
-    // How many passes are under way on this subject (nested ones included),
-    // and whether a removal has emptied entries that the outermost pass must
+    // A pass is under way on this subject (nested ones included) while more
+    // passes have begun than ended. Two counts, each only ever raised, rather
+    // than one raised and lowered: a pass then does not wait on the store
+    // that ended the pass before it. Unsigned, so that they wrap harmlessly.
+    bool passeEnCours() const { return passesCommencees != passesTerminees; }
+    unsigned passesCommencees = 0;
+    unsigned passesTerminees = 0;
+    // Whether a removal has emptied entries that the outermost pass must
     // release.
-    int passesEnCours = 0;
     bool entreesVidees = false;
 };
 
