@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iomanip>
+#include <iostream>
 #include <vector>
 
 #include "Recepteur.h"
@@ -67,9 +68,10 @@ void comparer(std::size_t nombre, int paires, bool stationDAbord)
     const auto rang = [&](double r) {
         return rapports.at(static_cast<std::size_t>(std::clamp(r, 0.0, n - 1.0)));
     };
-    std::printf("%zu %.4f %.4f %.4f %g\n", nombre, rang(n / 2.0),
-                rang(std::floor(n / 2.0 - demiLargeur)), rang(std::ceil(n / 2.0 + demiLargeur)),
-                recepteurs::total());
+    std::cout << nombre << std::fixed << std::setprecision(4) << ' ' << rang(n / 2.0) << ' '
+              << rang(std::floor(n / 2.0 - demiLargeur)) << ' '
+              << rang(std::ceil(n / 2.0 + demiLargeur)) << std::defaultfloat << ' '
+              << recepteurs::total() << '\n';
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ void comparer(std::size_t nombre, int paires, bool stationDAbord)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: paires PAIRES station|limite\n");
+        std::cerr << "usage: paires PAIRES station|limite\n";
         return 2;
     }
     const int paires = std::atoi(argv[1]);
