@@ -1,11 +1,11 @@
 // Times DonneesMeteo against the limit in pairs: a short batch of passes of
 // one, then of the other, over and over, so that both meet the same moments
 // of a machine whose speed wanders. Prints, for each N, the median of the
-// pairs' time ratios and its 95% interval (order statistics of the median).
+// pairs' time ratios.
 //   paires PAIRES station|limite   (which of the two builds its list first)
 #include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <iomanip>
@@ -62,16 +62,10 @@ void comparer(std::size_t nombre, int paires, bool stationDAbord)
         }
         rapports.push_back(tStation / tLimite);
     }
-    std::sort(rapports.begin(), rapports.end());
-    const double n = static_cast<double>(rapports.size());
-    const double demiLargeur = 0.98 * std::sqrt(n);
-    const auto rang = [&](double r) {
-        return rapports.at(static_cast<std::size_t>(std::clamp(r, 0.0, n - 1.0)));
-    };
-    std::cout << nombre << std::fixed << std::setprecision(4) << ' ' << rang(n / 2.0) << ' '
-              << rang(std::floor(n / 2.0 - demiLargeur)) << ' '
-              << rang(std::ceil(n / 2.0 + demiLargeur)) << std::defaultfloat << ' '
-              << recepteurs::total() << '\n';
+    const auto milieu = rapports.begin() + static_cast<std::ptrdiff_t>(rapports.size() / 2);
+    std::nth_element(rapports.begin(), milieu, rapports.end());
+    std::cout << nombre << ' ' << std::fixed << std::setprecision(4) << *milieu << '\n'
+              << std::defaultfloat;
 }
 
 }  // namespace
@@ -87,5 +81,6 @@ int main(int argc, char** argv)
     for (const std::size_t nombre : {1, 10, 100, 1000, 100000}) {
         comparer(nombre, paires, stationDAbord);
     }
-    return 0;
+    // What the observers hold, so that their work is kept.
+    return recepteurs::total() == -1.0 ? 1 : 0;
 }

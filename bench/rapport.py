@@ -66,7 +66,7 @@ def paires(chemin):
     rapports = {}
     with open(chemin) as fichier:
         for ligne in fichier:
-            _placement, _ordre, taille, mediane = ligne.split()[:4]
+            _placement, _ordre, taille, mediane = ligne.split()
             rapports.setdefault(int(taille), []).append(float(mediane))
     return rapports
 

@@ -28,6 +28,12 @@ public:
 Neutre videe;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 Neutre nul;    // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
+// The entry that stands for an observer in the list.
+Observateur* entreeDe(Observateur* observateur)
+{
+    return observateur != nullptr ? observateur : &nul;
+}
+
 }  // namespace
 
 DonneesMeteo::DonneesMeteo() : temperature(0.0), humidite(0.0), pression(0.0) {}
@@ -72,12 +78,12 @@ std::list<Observateur*> DonneesMeteo::entreesEnVigueur(const std::list<Observate
 
 void DonneesMeteo::enregistrerObservateur(Observateur* observateur)
 {
-    observateurs.push_back(observateur != nullptr ? observateur : &nul);
+    observateurs.push_back(entreeDe(observateur));
 }
 
 void DonneesMeteo::supprimerObservateur(Observateur* observateur)
 {
-    Observateur* const cible = observateur != nullptr ? observateur : &nul;
+    Observateur* const cible = entreeDe(observateur);
     if (!passeEnCours()) {
         observateurs.remove(cible);
         return;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <map>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>

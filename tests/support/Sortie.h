@@ -48,7 +48,7 @@ public:
 private:
     int sync() override
     {
-        vidages.push_back(str().size());
+        vidages.push_back(static_cast<std::size_t>(pptr() - pbase()));
         return 0;
     }
 
