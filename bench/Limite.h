@@ -18,7 +18,7 @@ public:
         return observateur;
     }
     void supprimer(Jeton observateur) { observateurs.remove(observateur); }
-    void regler(double temperature) { setTemperature(temperature); }
+    void regler(double valeur) { setTemperature(valeur); }
 
     virtual void setTemperature(double temperature);  // LimiteReglage.cpp
     virtual void actualiserMesures();                 // LimiteMesures.cpp

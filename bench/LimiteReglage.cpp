@@ -1,7 +1,7 @@
 #include "Limite.h"
 
-void Limite::setTemperature(double temperature)
+void Limite::setTemperature(double valeur)
 {
-    this->temperature = temperature;
+    temperature = valeur;
     actualiserMesures();
 }

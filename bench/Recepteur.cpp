@@ -7,11 +7,12 @@ namespace {
 
 class Recepteur final : public Observateur {
 public:
-    void actualiser(double temperature, double humidite, double pression) override
+    void actualiser(double nouvelleTemperature, double nouvelleHumidite,
+                    double nouvellePression) override
     {
-        this->temperature = temperature;
-        this->humidite = humidite;
-        this->pression = pression;
+        temperature = nouvelleTemperature;
+        humidite = nouvelleHumidite;
+        pression = nouvellePression;
     }
     double somme() const { return temperature + humidite + pression; }
 

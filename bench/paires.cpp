@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     }
     const int paires = std::atoi(argv[1]);
     const bool stationDAbord = std::strcmp(argv[2], "station") == 0;
-    for (const std::size_t nombre : {1, 10, 100, 1000, 100000}) {
+    for (const std::size_t nombre : {1U, 10U, 100U, 1000U, 100000U}) {
         comparer(nombre, paires, stationDAbord);
     }
     // What the observers hold, so that their work is kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef AFFICHAGE_H
 #define AFFICHAGE_H
 
@@ -5,11 +6,8 @@
 class Affichage {
 public:
     virtual void afficher() = 0;
-
-protected:
-    // Not virtual and not public: nothing is destroyed through this
-    // interface, and a delete through it does not compile.
-    ~Affichage() = default;
+    // After the operation, so that it keeps the first slot of the table.
+    virtual ~Affichage() = default;
 };
 
 #endif

@@ -1,15 +1,23 @@
+// SPDX-License-Identifier: MIT
 #include "AffichageConditions.h"
 
 #include <iostream>
 
 #include "Sujet.h"
 
-AffichageConditions::AffichageConditions(Sujet* donneesMeteo)
+AffichageConditions::AffichageConditions(Sujet* sujet)
 {
-    this->donneesMeteo = donneesMeteo;
+    donneesMeteo = sujet;
     if (donneesMeteo != nullptr) {
         donneesMeteo->enregistrerObservateur(this);
     }
+}
+
+// The copy's facet was never registered, so it has nothing to unregister.
+AffichageConditions::AffichageConditions(const AffichageConditions& autre)
+    : Affichage(autre), Observateur(autre), temperature(autre.temperature),
+      humidite(autre.humidite), pression(autre.pression)
+{
 }
 
 AffichageConditions::~AffichageConditions()
@@ -19,11 +27,12 @@ AffichageConditions::~AffichageConditions()
     }
 }
 
-void AffichageConditions::actualiser(double temperature, double humidite, double pression)
+void AffichageConditions::actualiser(double nouvelleTemperature, double nouvelleHumidite,
+                                     double nouvellePression)
 {
-    this->temperature = temperature;
-    this->humidite = humidite;
-    this->pression = pression;
+    temperature = nouvelleTemperature;
+    humidite = nouvelleHumidite;
+    pression = nouvellePression;
 }
 
 void AffichageConditions::afficher()

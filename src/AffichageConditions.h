@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef AFFICHAGECONDITIONS_H
 #define AFFICHAGECONDITIONS_H
 
@@ -10,16 +11,18 @@ class Sujet;
 // notification and prints them as one line on request. It registers its
 // observer facet with the subject it is given, as the last step of its
 // construction (a null subject: it registers nowhere), and unregisters it
-// when destroyed, so the subject must outlive the display. A display is tied
-// to its registration and so is not copied.
-class AffichageConditions final : public Affichage, private Observateur {
+// when destroyed, so the subject must outlive the display. A copy is an
+// unregistered snapshot. A class may derive from it and override afficher.
+class AffichageConditions : public Affichage, private Observateur {
 public:
     explicit AffichageConditions(Sujet* donneesMeteo);
-    ~AffichageConditions();
-    AffichageConditions(const AffichageConditions&) = delete;
+    // A snapshot: the same readings, registered nowhere.
+    AffichageConditions(const AffichageConditions& autre);
+    // Assigning would leave this display registered with its own subject
+    // while it took another's readings, or drop that registration: neither
+    // is what a caller would mean, so a display cannot be assigned.
     AffichageConditions& operator=(const AffichageConditions&) = delete;
-    AffichageConditions(AffichageConditions&&) = delete;
-    AffichageConditions& operator=(AffichageConditions&&) = delete;
+    ~AffichageConditions() override;
 
     void afficher() override;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AffichageStatistiques.h"
 
 #include <iostream>
@@ -42,12 +43,25 @@ void ecrireLigne(char grandeur, double valeur, double max, double min, double so
 
 }  // namespace
 
-AffichageStatistiques::AffichageStatistiques(Sujet* donneesMeteo)
+AffichageStatistiques::AffichageStatistiques(Sujet* sujet)
 {
-    this->donneesMeteo = donneesMeteo;
+    donneesMeteo = sujet;
     if (donneesMeteo != nullptr) {
         donneesMeteo->enregistrerObservateur(this);
     }
+}
+
+// The copy's facet was never registered, so it has nothing to unregister.
+AffichageStatistiques::AffichageStatistiques(const AffichageStatistiques& autre)
+    : Affichage(autre), Observateur(autre), temperature(autre.temperature),
+      humidite(autre.humidite), pression(autre.pression), temperatureMin(autre.temperatureMin),
+      temperatureMax(autre.temperatureMax), humiditeMin(autre.humiditeMin),
+      humiditeMax(autre.humiditeMax), pressionMin(autre.pressionMin),
+      pressionMax(autre.pressionMax), sommeTemperature(autre.sommeTemperature),
+      nbTemperature(autre.nbTemperature), sommePression(autre.sommePression),
+      nbPression(autre.nbPression), sommeHumidite(autre.sommeHumidite),
+      nbHumidite(autre.nbHumidite)
+{
 }
 
 AffichageStatistiques::~AffichageStatistiques()
@@ -57,12 +71,13 @@ AffichageStatistiques::~AffichageStatistiques()
     }
 }
 
-void AffichageStatistiques::actualiser(double temperature, double humidite, double pression)
+void AffichageStatistiques::actualiser(double nouvelleTemperature, double nouvelleHumidite,
+                                       double nouvellePression)
 {
-    compter(temperature, this->temperature, temperatureMin, temperatureMax, sommeTemperature,
+    compter(nouvelleTemperature, temperature, temperatureMin, temperatureMax, sommeTemperature,
             nbTemperature);
-    compter(humidite, this->humidite, humiditeMin, humiditeMax, sommeHumidite, nbHumidite);
-    compter(pression, this->pression, pressionMin, pressionMax, sommePression, nbPression);
+    compter(nouvelleHumidite, humidite, humiditeMin, humiditeMax, sommeHumidite, nbHumidite);
+    compter(nouvellePression, pression, pressionMin, pressionMax, sommePression, nbPression);
 }
 
 void AffichageStatistiques::afficher()

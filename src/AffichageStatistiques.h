@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef AFFICHAGESTATISTIQUES_H
 #define AFFICHAGESTATISTIQUES_H
 
@@ -14,15 +15,18 @@ class Sujet;
 // minimum and maximum. It registers its observer facet with the subject it is
 // given, as the last step of its construction (a null subject: it registers
 // nowhere), and unregisters it when destroyed, so the subject must outlive
-// the display. A display is tied to its registration and so is not copied.
-class AffichageStatistiques final : public Affichage, private Observateur {
+// the display. A copy is an unregistered snapshot. A class may derive from
+// it and override afficher.
+class AffichageStatistiques : public Affichage, private Observateur {
 public:
     explicit AffichageStatistiques(Sujet* donneesMeteo);
-    ~AffichageStatistiques();
-    AffichageStatistiques(const AffichageStatistiques&) = delete;
+    // A snapshot: the same readings, registered nowhere.
+    AffichageStatistiques(const AffichageStatistiques& autre);
+    // Assigning would leave this display registered with its own subject
+    // while it took another's readings, or drop that registration: neither
+    // is what a caller would mean, so a display cannot be assigned.
     AffichageStatistiques& operator=(const AffichageStatistiques&) = delete;
-    AffichageStatistiques(AffichageStatistiques&&) = delete;
-    AffichageStatistiques& operator=(AffichageStatistiques&&) = delete;
+    ~AffichageStatistiques() override;
 
     void afficher() override;
 

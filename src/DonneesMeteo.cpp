@@ -1,20 +1,23 @@
+// SPDX-License-Identifier: MIT
 #include "DonneesMeteo.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <new>
 
 #include "Observateur.h"
 
 // A pass walks the live list while observers may remove entries from inside
 // actualiser, the entry being told included; releasing that entry would
 // leave the pass nowhere to go on from. So while a pass is under way a
-// removal only points the matching entries at `videe`, an observer that does
-// nothing, and the outermost pass releases them when it ends, also when an
-// exception leaves an observer. A registered null pointer is kept as `nul`,
-// which does nothing either. Every entry can thus be called as it stands,
-// and a pass tests nothing per entry. Counts of the passes begun and ended,
-// not a guard object, tell the outermost one, so that a pass keeps nothing
-// of its own across the observers' calls.
+// removal only points the matching entries at videe(), an observer that
+// does nothing, and the outermost pass releases them when it ends, also when
+// an exception leaves an observer. A registered null pointer is kept as
+// nul(), which does nothing either. Every entry can thus be called as it
+// stands, and a pass tests nothing per entry. Counts of the passes begun and
+// ended, not a guard object, tell the outermost one, so that a pass keeps
+// nothing of its own across the observers' calls.
 namespace {
 
 class Neutre final : public Observateur {
@@ -22,16 +25,35 @@ public:
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override {}
 };
 
-// Constant-initialised and trivially destroyed: no code runs for them
-// before main or after it. They hold no state; they are not const only
-// because the list holds pointers to observers that may change.
-Neutre videe;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-Neutre nul;    // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// Built in place on first use and never destroyed. An observer's destructor
+// is virtual, so a plain global Neutre would have g++ register its
+// destructor before main and run it after; this way no code runs for it
+// outside main, and no pass asks whether it is built.
+enum class Role { Videe, Nul };
+
+template <Role> Observateur* neutre()
+{
+    alignas(Neutre) static std::array<unsigned char, sizeof(Neutre)> zone;
+    // Not a pointer to const, since the list holds observers that may
+    // change; it holds no state.
+    static Observateur* const objet = ::new (zone.data()) Neutre;  // NOLINT(*-non-const-global-*)
+    return objet;
+}
+
+Observateur* videe()
+{
+    return neutre<Role::Videe>();
+}
+
+Observateur* nul()
+{
+    return neutre<Role::Nul>();
+}
 
 // The entry that stands for an observer in the list.
 Observateur* entreeDe(Observateur* observateur)
 {
-    return observateur != nullptr ? observateur : &nul;
+    return observateur != nullptr ? observateur : nul();
 }
 
 }  // namespace
@@ -58,7 +80,7 @@ DonneesMeteo& DonneesMeteo::operator=(const DonneesMeteo& autre)
     } else {
         // The passes under way stand on entries of this list: they see the
         // old observers removed and the new ones registered.
-        std::fill(observateurs.begin(), observateurs.end(), &videe);
+        std::fill(observateurs.begin(), observateurs.end(), videe());
         entreesVidees = true;
         observateurs.splice(observateurs.end(), copie);
     }
@@ -71,8 +93,9 @@ DonneesMeteo& DonneesMeteo::operator=(const DonneesMeteo& autre)
 std::list<Observateur*> DonneesMeteo::entreesEnVigueur(const std::list<Observateur*>& liste)
 {
     std::list<Observateur*> copie;
+    const Observateur* const vide = videe();
     std::copy_if(liste.begin(), liste.end(), std::back_inserter(copie),
-                 [](const Observateur* entree) { return entree != &videe; });
+                 [vide](const Observateur* entree) { return entree != vide; });
     return copie;
 }
 
@@ -88,9 +111,10 @@ void DonneesMeteo::supprimerObservateur(Observateur* observateur)
         observateurs.remove(cible);
         return;
     }
+    Observateur* const vide = videe();
     for (Observateur*& entree : observateurs) {
         if (entree == cible) {
-            entree = &videe;
+            entree = vide;
             entreesVidees = true;
         }
     }
@@ -126,24 +150,24 @@ void DonneesMeteo::terminerPasse()
 [[gnu::cold, gnu::noinline]] void DonneesMeteo::libererEntreesVidees()
 {
     entreesVidees = false;
-    observateurs.remove(&videe);
+    observateurs.remove(videe());
 }
 
-void DonneesMeteo::setTemperature(double temperature)
+void DonneesMeteo::setTemperature(double valeur)
 {
-    this->temperature = temperature;
+    temperature = valeur;
     actualiserMesures();
 }
 
-void DonneesMeteo::setHumidite(double humidite)
+void DonneesMeteo::setHumidite(double valeur)
 {
-    this->humidite = humidite;
+    humidite = valeur;
     actualiserMesures();
 }
 
-void DonneesMeteo::setPression(double pression)
+void DonneesMeteo::setPression(double valeur)
 {
-    this->pression = pression;
+    pression = valeur;
     actualiserMesures();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef DONNEESMETEO_H
 #define DONNEESMETEO_H
 
@@ -35,9 +36,9 @@ public:
     virtual void setHumidite(double humidite);
     virtual void setPression(double pression);
     virtual void actualiserMesures();
-    // Virtual, since the setters' calls on the subject itself are there to
-    // be overridden: a derived subject may be destroyed as a DonneesMeteo.
-    virtual ~DonneesMeteo() = default;
+    // Takes the destructor slots of Sujet, which follow its three
+    // operations; the four operations above come after them, in this order.
+    ~DonneesMeteo() override = default;
 
 private:
     // The end of a pass, and the release of the entries that removals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef OBSERVATEUR_H
 #define OBSERVATEUR_H
 
@@ -7,11 +8,8 @@
 class Observateur {
 public:
     virtual void actualiser(double temperature, double humidite, double pression) = 0;
-
-protected:
-    // Not virtual and not public: nothing is destroyed through this
-    // interface, and a delete through it does not compile.
-    ~Observateur() = default;
+    // After the operation, so that it keeps the first slot of the table.
+    virtual ~Observateur() = default;
 };
 
 #endif

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef SUJET_H
 #define SUJET_H
 
@@ -10,11 +11,8 @@ public:
     virtual void enregistrerObservateur(Observateur* observateur) = 0;
     virtual void supprimerObservateur(Observateur* observateur) = 0;
     virtual void notifierObservateurs() = 0;
-
-protected:
-    // Not virtual and not public: nothing is destroyed through this
-    // interface, and a delete through it does not compile.
-    ~Sujet() = default;
+    // After the operations, so that they keep the first slots of the table.
+    virtual ~Sujet() = default;
 };
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -130,10 +131,51 @@ TEST(AffichageConditions, TwoDisplaysAreToldInConstructionOrderAndKeepTheirOwnRe
     EXPECT_EQ(sortie.lire(), "T=1;  H=2;  P=0\nT=1;  H=2;  P=0\n");
 }
 
+TEST(AffichageConditions, CopyIsASnapshotThatRegistersAndRemovesNothing)
+{
+    SujetTemoin sujet;
+    AffichageConditions affichage(&sujet);
+    sujet.notifier(1.0, 2.0, 3.0);
+    SortieCapturee sortie;
+    {
+        const AffichageConditions copie(affichage);
+        sujet.notifier(4.0, 5.0, 6.0);
+        AffichageConditions(copie).afficher();
+    }
+    EXPECT_EQ(sujet.enregistres.size(), 1U);
+    EXPECT_TRUE(sujet.supprimes.empty());
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "T=1;  H=2;  P=3\nT=4;  H=5;  P=6\n");
+}
+
+// A display of a user's own, built on this one and held as an Affichage.
+class Encadre final : public AffichageConditions {
+public:
+    using AffichageConditions::AffichageConditions;
+    void afficher() override
+    {
+        std::cout << "[ ";
+        AffichageConditions::afficher();
+    }
+};
+
+TEST(AffichageConditions, DerivedDisplayIsToldAndUnregistersWhenDeletedAsAnAffichage)
+{
+    SujetTemoin sujet;
+    std::unique_ptr<Affichage> affichage = std::make_unique<Encadre>(&sujet);
+    sujet.notifier(7.0, 8.0, 9.0);
+    SortieCapturee sortie;
+    affichage->afficher();
+    EXPECT_EQ(sortie.lire(), "[ T=7;  H=8;  P=9\n");
+    affichage.reset();
+    ASSERT_EQ(sujet.enregistres.size(), 1U);
+    EXPECT_EQ(sujet.supprimes, sujet.enregistres);
+}
+
 // Destroys a display from inside actualiser, as its owner might.
 class Destructeur final : public Observateur {
 public:
-    explicit Destructeur(std::unique_ptr<AffichageConditions>& victime) : victime(victime) {}
+    explicit Destructeur(std::unique_ptr<AffichageConditions>& cible) : victime(cible) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
         victime.reset();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iostream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " T=20;  T max=20;  T min=10;  T moy=15\n"
                         " H=70;  H max=70;  H min=70;  H moy=70\n"
                         " P=70;  P max=70;  P min=70;  P moy=70\n"}),
-    [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
+    [](const testing::TestParamInfo<Cas>& cas) { return std::string(cas.param.nom); });
 
 TEST(AffichageStatistiques, PrintingTwiceGivesTheSameBlockAndChangesNothing)
 {
@@ -122,6 +124,52 @@ TEST(AffichageStatistiques, RegistersItsFacetLastAndUnregistersItWhenDestroyed)
     }
     EXPECT_EQ(sujet.supprimes, sujet.enregistres);
     EXPECT_EQ(sortie.lire(), "Statistiques :\n T=12;  T max=12;  T min=12;  T moy=12\n");
+}
+
+TEST(AffichageStatistiques, CopyIsASnapshotThatRegistersAndRemovesNothing)
+{
+    SujetTemoin sujet;
+    AffichageStatistiques affichage(&sujet);
+    sujet.notifier(1.0, 50.0, 2.0);
+    SortieCapturee sortie;
+    {
+        const AffichageStatistiques copie(affichage);
+        sujet.notifier(3.0, 50.0, 2.0);
+        AffichageStatistiques(copie).afficher();
+    }
+    EXPECT_EQ(sujet.enregistres.size(), 1U);
+    EXPECT_TRUE(sujet.supprimes.empty());
+    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=1;  T max=1;  T min=1;  T moy=1\n"
+                             " H=50;  H max=50;  H min=50;  H moy=50\n"
+                             " P=2;  P max=2;  P min=2;  P moy=2\n");
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=3;  T max=3;  T min=1;  T moy=2\n"
+                             " H=50;  H max=50;  H min=50;  H moy=50\n"
+                             " P=2;  P max=2;  P min=2;  P moy=2\n");
+}
+
+// A display of a user's own, built on this one and held as an Affichage.
+class Resume final : public AffichageStatistiques {
+public:
+    using AffichageStatistiques::AffichageStatistiques;
+    void afficher() override
+    {
+        std::cout << "Resume\n";
+        AffichageStatistiques::afficher();
+    }
+};
+
+TEST(AffichageStatistiques, DerivedDisplayIsToldAndUnregistersWhenDeletedAsAnAffichage)
+{
+    SujetTemoin sujet;
+    std::unique_ptr<Affichage> affichage = std::make_unique<Resume>(&sujet);
+    sujet.notifier(7.0, 0.0, 0.0);
+    SortieCapturee sortie;
+    affichage->afficher();
+    EXPECT_EQ(sortie.lire(), "Resume\nStatistiques :\n T=7;  T max=7;  T min=7;  T moy=7\n");
+    affichage.reset();
+    ASSERT_EQ(sujet.enregistres.size(), 1U);
+    EXPECT_EQ(sujet.supprimes, sujet.enregistres);
 }
 
 TEST(AffichageStatistiques, NullSubjectRegistersNowhere)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -33,7 +34,7 @@ class Scene;
 // then plays the actions scripted for that call.
 class Acteur final : public Observateur {
 public:
-    Acteur(char nom, Scene& scene) : nom(nom), scene(scene) {}
+    Acteur(char sonNom, Scene& saScene) : nom(sonNom), scene(saScene) {}
     void actualiser(double temperature, double humidite, double pression) override;
 
     std::vector<Action> actions;
@@ -125,11 +126,10 @@ void Acteur::actualiser(double temperature, double humidite, double pression)
     }
 }
 
-// Nothing is destroyed through an interface: a delete through one does not
-// compile, and no interface gains a destructor slot.
-static_assert(!std::is_destructible_v<Sujet> && !std::has_virtual_destructor_v<Sujet>);
-static_assert(!std::is_destructible_v<Observateur> && !std::has_virtual_destructor_v<Observateur>);
-static_assert(!std::is_destructible_v<Affichage> && !std::has_virtual_destructor_v<Affichage>);
+// An object may be destroyed through any interface.
+static_assert(std::has_virtual_destructor_v<Sujet>);
+static_assert(std::has_virtual_destructor_v<Observateur>);
+static_assert(std::has_virtual_destructor_v<Affichage>);
 
 TEST(DonneesMeteo, SetterWithoutObserversStoresTheReading)
 {
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
             "BC",
             1,
             true}),
-    [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
+    [](const testing::TestParamInfo<Cas>& cas) { return std::string(cas.param.nom); });
 
 TEST(DonneesMeteo, WorksOnAfterAnExceptionLeftAnObserver)
 {
@@ -343,6 +343,17 @@ TEST(DonneesMeteo, WorksOnAfterAnExceptionLeftAnObserver)
     scene.sujet.setHumidite(5.0);
     scene.sujet.setPression(6.0);
     EXPECT_EQ(scene.lireJournal(), "A(4,5,0) B(4,5,0) B(4,5,6)");
+}
+
+TEST(DonneesMeteo, DeletedThroughTheInterfaceReleasesItsEntries)
+{
+    Scene scene;
+    std::unique_ptr<Sujet> sujet = std::make_unique<DonneesMeteo>();
+    sujet->enregistrerObservateur(&scene['A']);
+    sujet->enregistrerObservateur(&scene['B']);
+    const long long liberees = allocations::liberees();
+    sujet.reset();
+    EXPECT_EQ(allocations::liberees() - liberees, 3) << "two entries and the subject";
 }
 
 TEST(DonneesMeteo, RegistrationOutOfMemoryLeavesTheListUnchanged)
@@ -370,7 +381,9 @@ public:
 // Removes an observer from inside actualiser, also allocating nothing.
 class Suppresseur final : public Observateur {
 public:
-    Suppresseur(DonneesMeteo& sujet, Observateur* cible) : sujet(sujet), cible(cible) {}
+    Suppresseur(DonneesMeteo& observe, Observateur* aSupprimer) : sujet(observe), cible(aSupprimer)
+    {
+    }
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
         sujet.supprimerObservateur(cible);
@@ -407,7 +420,7 @@ TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
 // it tells only the entries in force.
 class Copieur final : public Observateur {
 public:
-    Copieur(DonneesMeteo& sujet, Observateur* aSupprimer) : sujet(sujet), aSupprimer(aSupprimer) {}
+    Copieur(DonneesMeteo& observe, Observateur* cible) : sujet(observe), aSupprimer(cible) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
         const long long faites = allocations::faites();
@@ -444,7 +457,7 @@ TEST(DonneesMeteo, CopyMadeDuringAPassDoesNotInheritIt)
 // actualiser call, and counts the entries released meanwhile.
 class Affecteur final : public Observateur {
 public:
-    Affecteur(DonneesMeteo& sujet, const DonneesMeteo& source) : sujet(sujet), source(source) {}
+    Affecteur(DonneesMeteo& observe, const DonneesMeteo& modele) : sujet(observe), source(modele) {}
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
         if (fait) {

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Cas{"NoArguments", {}, Entree::Vide},
                     Cas{"ArgumentsAreIgnored", {"-h", "--x=1", ""}, Entree::Vide},
                     Cas{"ClosedStandardInput", {}, Entree::Fermee}),
-    [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
+    [](const testing::TestParamInfo<Cas>& cas) { return std::string(cas.param.nom); });
 
 class SortieEnEchec : public testing::TestWithParam<Sortie> {};
 
@@ -144,8 +144,8 @@ TEST_P(SortieEnEchec, IsReportedAndFailsTheRun)
 
 INSTANTIATE_TEST_SUITE_P(stationDemo, SortieEnEchec,
                          testing::Values(Sortie::Pleine, Sortie::Fermee),
-                         [](const testing::TestParamInfo<Sortie>& info) {
-                             return info.param == Sortie::Pleine ? "FullDevice" : "Closed";
+                         [](const testing::TestParamInfo<Sortie>& cas) {
+                             return cas.param == Sortie::Pleine ? "FullDevice" : "Closed";
                          });
 
 // Keeps what is written to std::cout in a fixed buffer, so that capturing

@@ -1,15 +1,56 @@
-// A program of someone else's, linked from the delivered object modules.
+// SPDX-License-Identifier: MIT
+// A program of someone else's, built against the delivered modules: an
+// observer and a display of its own, objects held through their
+// interfaces, a copy of a display, and its author's strictest warnings.
+#include <iostream>
+#include <memory>
+
 #include "AffichageConditions.h"
 #include "AffichageStatistiques.h"
 #include "DonneesMeteo.h"
+#include "Observateur.h"
+#include "Sujet.h"
+
+namespace {
+
+class Journal : public Observateur {
+public:
+    void actualiser(double temperature, double humidite, double pression) override
+    {
+        std::cout << "journal " << temperature << ' ' << humidite << ' ' << pression << '\n';
+    }
+};
+
+class ConditionsEncadrees : public AffichageConditions {
+public:
+    using AffichageConditions::AffichageConditions;
+    void afficher() override
+    {
+        std::cout << "[ ";
+        AffichageConditions::afficher();
+    }
+};
+
+}  // namespace
 
 int main()
 {
-    DonneesMeteo donneesMeteo;
-    AffichageConditions conditions(&donneesMeteo);
-    AffichageStatistiques statistiques(&donneesMeteo);
-    donneesMeteo.setPression(1013.25);
+    auto donneesMeteo = std::make_unique<DonneesMeteo>();
+    std::unique_ptr<Observateur> journal = std::make_unique<Journal>();
+    donneesMeteo->enregistrerObservateur(journal.get());
+    ConditionsEncadrees conditions(donneesMeteo.get());
+    std::unique_ptr<Affichage> statistiques =
+        std::make_unique<AffichageStatistiques>(donneesMeteo.get());
+    donneesMeteo->setPression(1013.25);
+    const ConditionsEncadrees instantane(conditions);
+    donneesMeteo->supprimerObservateur(journal.get());
+    donneesMeteo->setTemperature(21.5);
     conditions.afficher();
-    statistiques.afficher();
+    ConditionsEncadrees(instantane).afficher();
+    statistiques->afficher();
+
+    const std::unique_ptr<Sujet> autre = std::make_unique<DonneesMeteo>();
+    autre->enregistrerObservateur(journal.get());
+    autre->notifierObservateurs();
     return 0;
 }

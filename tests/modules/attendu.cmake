@@ -1,2 +1,14 @@
+# SPDX-License-Identifier: MIT
 # What ProgrammeExterne.cpp prints.
-set(sortieAttendue "T=0;  H=0;  P=1013.25\nStatistiques :\n P=1013.25;  P max=1013.25;  P min=1013.25;  P moy=1013.25\n")
+set(sortieAttendue "journal 0 0 1013.25
+[ T=21.5;  H=0;  P=1013.25
+[ T=0;  H=0;  P=1013.25
+Statistiques :
+ T=21.5;  T max=21.5;  T min=21.5;  T moy=21.5
+ P=1013.25;  P max=1013.25;  P min=1013.25;  P moy=1013.25
+journal 0 0 0
+")
+# The warnings its author builds with, the station's sources included when
+# the station is taken in by add_subdirectory.
+set(avertissementsStricts -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wshadow -Wconversion
+    -Wsign-conversion -Wold-style-cast -Werror)

@@ -1,9 +1,11 @@
-# Builds the project in consommateur/ twice and runs its program: against a
-# fresh install of this build tree, moved after installing, through
-# find_package; and against the source tree through add_subdirectory,
-# checking that the station then neither configures its tests nor looks for
+# SPDX-License-Identifier: MIT
+# Builds the project in consommateur/ twice and runs its two programs:
+# against a fresh install of this build tree, moved after installing,
+# through find_package; and against the source tree through
+# add_subdirectory, with the strictest warnings for every file, checking
+# that the station then neither configures its tests nor looks for
 # GoogleTest. Expects BUILD (this build tree), CONFIG, SOURCE (the project's
-# root), WORK (a scratch folder), GENERATOR, CXX and FLAGS.
+# root), WORK (a scratch folder), GENERATOR, CXX, STANDARD and FLAGS.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -16,19 +18,36 @@ function(executer)
   endif()
 endfunction()
 
+list(JOIN avertissementsStricts " " drapeaux)
+if(STANDARD)
+  set(standard -DCMAKE_CXX_STANDARD=${STANDARD})
+endif()
+
 function(essayer nom)
   set(arbre ${WORK}/${nom})
   executer(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consommateur -B ${arbre} -G ${GENERATOR}
-           -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_FLAGS=${FLAGS} -DCMAKE_BUILD_TYPE=${CONFIG}
-           ${ARGN})
-  executer(${CMAKE_COMMAND} --build ${arbre})
-  execute_process(COMMAND ${arbre}/programmeExterne OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
-  if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
-    message(FATAL_ERROR "${nom}: unexpected run: status ${statut}, output:\n${sortie}")
-  endif()
+           -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${drapeaux} ${FLAGS}"
+           -DCMAKE_BUILD_TYPE=${CONFIG} ${standard} ${ARGN})
+  executer(${CMAKE_COMMAND} --build ${arbre} --config ${CONFIG})
+  foreach(programme programmeExterne programmePartage)
+    # A multi-configuration generator puts each configuration in a folder.
+    set(chemin ${arbre}/${CONFIG}/${programme})
+    if(NOT EXISTS ${chemin})
+      set(chemin ${arbre}/${programme})
+    endif()
+    execute_process(COMMAND ${chemin} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+    if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
+      message(FATAL_ERROR "${nom}, ${programme}: unexpected run: status ${statut}, output:\n"
+                          "${sortie}")
+    endif()
+  endforeach()
 endfunction()
 
 executer(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${WORK}/installe)
+if(NOT EXISTS ${WORK}/installe/include/stationMeteo/DonneesMeteo.h
+   OR NOT EXISTS ${WORK}/installe/share/doc/stationMeteo/LICENSE)
+  message(FATAL_ERROR "the headers or the licence are not where they belong")
+endif()
 file(RENAME ${WORK}/installe ${WORK}/deplace)
 essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
 

@@ -1,10 +1,11 @@
+# SPDX-License-Identifier: MIT
 # Compiles ProgrammeExterne.cpp against the headers and links it with the
-# three object modules found at the top of the build tree, then runs it.
-# Expects CXX, SOURCES (the project's src/), MODULES (the build tree's top).
+# three object modules copied by the build, then runs it.
+# Expects CXX, SOURCES (the project's src/), MODULES (where the copies are).
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 set(programme ${MODULES}/programmeExterne)
 execute_process(
-  COMMAND ${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -I ${SOURCES}
+  COMMAND ${CXX} -std=c++17 ${avertissementsStricts} -I ${SOURCES}
           ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${MODULES}/donneesObjet.o
           ${MODULES}/conditionsObjet.o ${MODULES}/statistiquesObjet.o ${FLAGS} -o ${programme}
   RESULT_VARIABLE statut)
