@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parses every Mermaid block of the Markdown files named with Mermaid's own
 // parser, as a page that renders them would; any error fails the run.
 //   node mermaid.mjs FILE.md...

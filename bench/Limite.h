@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BENCH_LIMITE_H
 #define BENCH_LIMITE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Limite.h"
 
 void Limite::actualiserMesures()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BENCH_RECEPTEUR_H
 #define BENCH_RECEPTEUR_H
 

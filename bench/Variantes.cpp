@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Variantes.h"
 
 template <class Conteneur> void BoucleNue<Conteneur>::regler(double temperature)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BENCH_VARIANTES_H
 #define BENCH_VARIANTES_H
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # ns per observer told against N, one line per variant, one panel per
 # compiler (g++ first, then clang), titled by the data's first row; run as
 #   gnuplot -e "donnees='F'; sortie='F'" benchmarks.gp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs passes of one variant, for valgrind --tool=callgrind to count the
 // instructions of `mesurer` alone: instructionsParObservateur = Ir / (passes * N).
 //   instructions VARIANTE N PASSES

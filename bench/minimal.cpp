@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a program can do to write the demonstration's output: the same
 // 170 bytes through the same stream, with the same six flushes.
 #include <iostream>

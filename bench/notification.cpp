@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Notification, registration and removal costs of DonneesMeteo, side by side
 // with the least a subject of its design can do, with bare loops over a
 // list and a vector and with signal/slot libraries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times DonneesMeteo against the limit in pairs: a short batch of passes of
 // one, then of the other, over and over, so that both meet the same moments
 // of a machine whose speed wanders. Prints, for each N, the median of the

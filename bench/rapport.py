@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes docs/benchmarks.md and the data for docs/benchmarks.svg from the
 benchmark's JSON output, the callgrind counts and hyperfine's JSON output,
 for each compiler's benchmark build.

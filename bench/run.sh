@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release with g++ and with clang, runs them with
 # repetitions, counts instructions with callgrind, times the whole program
 # with hyperfine, and writes docs/benchmarks.md and docs/benchmarks.svg.

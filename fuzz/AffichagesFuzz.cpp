@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential fuzzer for the displays: the input decodes into readings set
 // on a subject (any double: NaN, infinities, negative zero, subnormals, huge
 // and tiny values) and requests to print, and each display's output must
@@ -63,8 +64,8 @@ class Modele {
 public:
     void regler(int grandeur, double valeur)
     {
-        lecture.at(grandeur) = valeur;
-        for (int i = 0; i < 3; ++i) {
+        lecture.at(static_cast<std::size_t>(grandeur)) = valeur;
+        for (std::size_t i = 0; i < 3; ++i) {
             grandeurs.at(i).lire(lecture.at(i));
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential fuzzer for the subject: the input decodes into a program of
 // registrations, removals and readings, and into scripts that observers play
 // from inside actualiser (register, remove themselves or another, set a

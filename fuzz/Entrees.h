@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef FUZZ_ENTREES_H
 #define FUZZ_ENTREES_H
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzzers and runs each for a bounded time (default 60 s) from the
 # committed seeds; any finding fails the run and is left as crash-* here.
 # New inputs go to a scratch folder, so the seeds stay as committed.

@@ -59,8 +59,7 @@ AffichageStatistiques::AffichageStatistiques(const AffichageStatistiques& autre)
       humiditeMax(autre.humiditeMax), pressionMin(autre.pressionMin),
       pressionMax(autre.pressionMax), sommeTemperature(autre.sommeTemperature),
       nbTemperature(autre.nbTemperature), sommePression(autre.sommePression),
-      nbPression(autre.nbPression), sommeHumidite(autre.sommeHumidite),
-      nbHumidite(autre.nbHumidite)
+      nbPression(autre.nbPression), sommeHumidite(autre.sommeHumidite), nbHumidite(autre.nbHumidite)
 {
 }
 

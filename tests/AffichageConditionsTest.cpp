@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AffichageConditions.h"
 
 #include <gtest/gtest.h>
@@ -138,9 +139,9 @@ TEST(AffichageConditions, CopyIsASnapshotThatRegistersAndRemovesNothing)
     sujet.notifier(1.0, 2.0, 3.0);
     SortieCapturee sortie;
     {
-        const AffichageConditions copie(affichage);
+        AffichageConditions copie(affichage);
         sujet.notifier(4.0, 5.0, 6.0);
-        AffichageConditions(copie).afficher();
+        copie.afficher();
     }
     EXPECT_EQ(sujet.enregistres.size(), 1U);
     EXPECT_TRUE(sujet.supprimes.empty());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AffichageStatistiques.h"
 
 #include <gtest/gtest.h>
@@ -133,9 +134,9 @@ TEST(AffichageStatistiques, CopyIsASnapshotThatRegistersAndRemovesNothing)
     sujet.notifier(1.0, 50.0, 2.0);
     SortieCapturee sortie;
     {
-        const AffichageStatistiques copie(affichage);
+        AffichageStatistiques copie(affichage);
         sujet.notifier(3.0, 50.0, 2.0);
-        AffichageStatistiques(copie).afficher();
+        copie.afficher();
     }
     EXPECT_EQ(sujet.enregistres.size(), 1U);
     EXPECT_TRUE(sujet.supprimes.empty());

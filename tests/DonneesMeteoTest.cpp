@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DonneesMeteo.h"
 
 #include <gtest/gtest.h>

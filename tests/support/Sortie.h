@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_SORTIE_H
 #define TESTS_SORTIE_H
 

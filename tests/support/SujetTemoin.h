@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_SUJETTEMOIN_H
 #define TESTS_SUJETTEMOIN_H
 
