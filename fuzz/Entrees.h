@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "DonneesMeteo.h"
+#include "support/ListeVivante.h"
 
 // What both fuzzers take from their input and do with it.
 
@@ -20,16 +21,7 @@ inline double lireDouble(FuzzedDataProvider& donnees)
     return valeur;
 }
 
-// Sets one reading through its setter: 0 temperature, 1 humidity, 2 pressure.
-inline void regler(DonneesMeteo& donneesMeteo, int grandeur, double valeur)
-{
-    if (grandeur == 0) {
-        donneesMeteo.setTemperature(valeur);
-    } else if (grandeur == 1) {
-        donneesMeteo.setHumidite(valeur);
-    } else {
-        donneesMeteo.setPression(valeur);
-    }
-}
+// Sets one reading through its setter.
+using listeVivante::regler;
 
 #endif
