@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Cas{"NegativeZeroDoesNotReplaceAMinimumOfZero",
                         {{5, 0, 0}, {0, 0, 0}, {3, 0, 0}, {-0.0, 0, 0}},
                         "Statistiques :\n T=-0;  T max=5;  T min=0;  T moy=2\n"},
+                    // -0.0 > 0 is false: the maximum stays a positive zero.
+                    Cas{"NegativeZeroDoesNotReplaceAMaximumOfZero",
+                        {{0, 0, -5}, {0, 0, -0.0}},
+                        "Statistiques :\n P=-0;  P max=0;  P min=-5;  P moy=-2.5\n"},
                     Cas{"EachQuantityKeepsItsOwnBounds",
                         {{200, 0, 0}, {200, 50, 0}, {200, 50, 80}},
                         "Statistiques :\n T=200;  T max=200;  T min=200;  T moy=200\n"

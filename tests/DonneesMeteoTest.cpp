@@ -395,6 +395,24 @@ private:
     Observateur* cible;
 };
 
+// A null pointer removed during a pass: its entry is emptied like any other,
+// not released while the pass stands on the list, and released when it ends.
+TEST(DonneesMeteo, NullEntryRemovedDuringAPassIsReleasedWhenItEnds)
+{
+    DonneesMeteo sujet;
+    Suppresseur suppresseur(sujet, nullptr);
+    Compteur compteur;
+    sujet.enregistrerObservateur(&suppresseur);
+    sujet.enregistrerObservateur(nullptr);
+    sujet.enregistrerObservateur(&compteur);
+    const long long liberees = allocations::liberees();
+    sujet.setTemperature(1.0);
+    EXPECT_EQ(allocations::liberees() - liberees, 1);
+    const long long faites = allocations::faites();
+    const DonneesMeteo copie(sujet);
+    EXPECT_EQ(allocations::faites() - faites, 2) << "the remover and the counter";
+}
+
 TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
 {
     DonneesMeteo sujet;
@@ -454,26 +472,40 @@ TEST(DonneesMeteo, CopyMadeDuringAPassDoesNotInheritIt)
     EXPECT_EQ(copieur.liberees, 1);
 }
 
-// Assigns a subject to the one it observes, from inside its first
-// actualiser call, and counts the entries released meanwhile.
+// Assigns `source` to `cible` from inside its first actualiser call, and
+// counts the allocations and releases meanwhile. With `reussies` given, the
+// allocation after that many fails, and the failure is noted.
 class Affecteur final : public Observateur {
 public:
-    Affecteur(DonneesMeteo& observe, const DonneesMeteo& modele) : sujet(observe), source(modele) {}
+    Affecteur(DonneesMeteo& affectee, const DonneesMeteo& modele, long long avantPanne = -1)
+        : cible(affectee), source(modele), reussies(avantPanne)
+    {
+    }
     void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
     {
         if (fait) {
             return;
         }
         fait = true;
+        const long long faites = allocations::faites();
         const long long avant = allocations::liberees();
-        sujet = source;
+        try {
+            const allocations::Panne panne(reussies);
+            cible = source;
+        } catch (const std::bad_alloc&) {
+            echouee = true;
+        }
+        allouees += allocations::faites() - faites;
         liberees += allocations::liberees() - avant;
     }
+    long long allouees = 0;
     long long liberees = 0;
+    bool echouee = false;
 
 private:
-    DonneesMeteo& sujet;
+    DonneesMeteo& cible;
     const DonneesMeteo& source;
+    long long reussies;
     bool fait = false;
 };
 
@@ -497,6 +529,106 @@ TEST(DonneesMeteo, AssignmentDuringAPassReplacesTheObserversOfThatPass)
     EXPECT_EQ(allocations::liberees() - liberees, 3);
     EXPECT_EQ(scene.lireJournal(), "A(1,0,0) X(0,0,3) Y(0,0,3)");
     EXPECT_EQ(scene.ordre(), "XY");
+}
+
+TEST(DonneesMeteo, CopyAndAssignmentTakeEachReading)
+{
+    Scene scene;
+    scene.sujet.setTemperature(1.0);
+    scene.sujet.setHumidite(2.0);
+    scene.sujet.setPression(3.0);
+    scene.inscrire("A");
+    DonneesMeteo copie(scene.sujet);
+    copie.notifierObservateurs();
+    DonneesMeteo affectee;
+    affectee = scene.sujet;
+    affectee.notifierObservateurs();
+    EXPECT_EQ(scene.lireJournal(), "A(1,2,3) A(1,2,3)");
+}
+
+// A source in the middle of its own pass holds entries that a removal
+// emptied: an assignment from it takes the entries in force only.
+TEST(DonneesMeteo, AssignmentFromASubjectInTheMiddleOfItsPassTakesTheEntriesInForce)
+{
+    Scene scene;
+    DonneesMeteo cible;
+    Affecteur affecteur(cible, scene.sujet);
+    scene.inscrire("AB");
+    scene.sujet.enregistrerObservateur(&affecteur);
+    scene.inscrire("C");
+    scene['A'].actions.push_back({S, 'B', 1});
+    scene.sujet.setTemperature(1.0);
+    EXPECT_EQ(affecteur.allouees, 3) << "A, the assigner and C; not the removed B";
+    scene.lireJournal();
+    cible.notifierObservateurs();
+    EXPECT_EQ(scene.lireJournal(), "A(1,0,0) C(1,0,0)");
+}
+
+// Copy assignment gives the strong guarantee: when memory runs out, inside a
+// pass of the target or outside one, the target is left as it was, its
+// readings, its entries and what the rest of the pass tells.
+TEST(DonneesMeteo, FailedAssignmentLeavesTheSubjectAsItWas)
+{
+    for (const bool enPasse : {false, true}) {
+        for (const long long reussies : {0, 1}) {
+            SCOPED_TRACE(std::string(enPasse ? "during a pass" : "outside a pass") +
+                         ", allocation " + std::to_string(reussies + 1) + " fails");
+            Scene scene;
+            DonneesMeteo source;
+            source.setPression(9.0);
+            source.enregistrerObservateur(&scene['X']);
+            source.enregistrerObservateur(&scene['Y']);
+            scene.sujet.setTemperature(1.0);
+            scene.sujet.setHumidite(2.0);
+            scene.sujet.setPression(3.0);
+            Affecteur affecteur(scene.sujet, source, reussies);
+            if (enPasse) {
+                scene.sujet.enregistrerObservateur(&affecteur);
+                scene.inscrire("AB");
+                scene.sujet.notifierObservateurs();
+                EXPECT_TRUE(affecteur.echouee);
+                EXPECT_EQ(scene.lireJournal(), "A(1,2,3) B(1,2,3)");
+            } else {
+                scene.inscrire("AB");
+                const allocations::Panne panne(reussies);
+                EXPECT_THROW(scene.sujet = source, std::bad_alloc);
+            }
+            scene.sujet.notifierObservateurs();
+            EXPECT_EQ(scene.lireJournal(), "A(1,2,3) B(1,2,3)");
+            const long long faites = allocations::faites();
+            const DonneesMeteo copie(scene.sujet);
+            EXPECT_EQ(allocations::faites() - faites, enPasse ? 3 : 2);
+        }
+    }
+}
+
+// A subject of a user's own that watches the calls of the subject on itself.
+class SujetEspion final : public DonneesMeteo {
+public:
+    void actualiserMesures() override
+    {
+        appels += 'M';
+        DonneesMeteo::actualiserMesures();
+    }
+    void notifierObservateurs() override
+    {
+        appels += 'N';
+        DonneesMeteo::notifierObservateurs();
+    }
+    std::string appels;
+};
+
+TEST(DonneesMeteo, EverySetterGoesThroughTheSubjectsOwnOperationsVirtually)
+{
+    SujetEspion espion;
+    Compteur compteur;
+    espion.enregistrerObservateur(&compteur);
+    DonneesMeteo& sujet = espion;
+    sujet.setTemperature(1.0);
+    sujet.setHumidite(2.0);
+    sujet.setPression(3.0);
+    EXPECT_EQ(espion.appels, "MNMNMN");
+    EXPECT_EQ(compteur.appels, 3);
 }
 
 TEST(DonneesMeteo, SelfAssignmentChangesNothingAlsoDuringAPass)
