@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Runs passes of one variant, for valgrind --tool=callgrind to count the
 // instructions of `mesurer` alone: instructionsParObservateur = Ir / (passes * N).
+// StationApresRetrait is DonneesMeteo after a pass in which an observer
+// removed itself.
 //   instructions VARIANTE N PASSES
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <type_traits>
 
 #include "Recepteur.h"
 #include "Variantes.h"
@@ -18,12 +21,34 @@ template <class Variante> __attribute__((noinline)) void mesurer(Variante& varia
     }
 }
 
-template <class Variante> int executer(std::size_t nombre, int passes)
+// Removes itself from the subject on its first call.
+class Partant final : public Observateur {
+public:
+    explicit Partant(Station& sujet) : station(sujet) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        station.supprimer(this);
+    }
+
+private:
+    Station& station;
+};
+
+template <class Variante> int executer(std::size_t nombre, int passes, bool apresRetrait = false)
 {
     recepteurs::preparer(nombre);
     Variante variante;
     for (std::size_t i = 0; i < nombre; ++i) {
         variante.enregistrer(recepteurs::at(i));
+    }
+    if constexpr (std::is_same_v<Variante, Station>) {
+        // One pass in which an observer removed itself, before the passes
+        // measured: they must cost what they cost before it.
+        Partant partant(variante);
+        if (apresRetrait) {
+            variante.enregistrer(&partant);
+            variante.regler(-1.0);
+        }
     }
     mesurer(variante, passes);
     return recepteurs::total() == -1.0 ? 1 : 0;
@@ -42,6 +67,9 @@ int main(int argc, char** argv)
     const int passes = std::atoi(argv[3]);
     if (std::strcmp(variante, "Station") == 0) {
         return executer<Station>(nombre, passes);
+    }
+    if (std::strcmp(variante, "StationApresRetrait") == 0) {
+        return executer<Station>(nombre, passes, true);
     }
     if (std::strcmp(variante, "Limite") == 0) {
         return executer<Limite>(nombre, passes);

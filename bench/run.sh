@@ -5,11 +5,13 @@
 # with hyperfine, and writes docs/benchmarks.md and docs/benchmarks.svg.
 #   bench/run.sh          the full run
 #   bench/run.sh --smoke  builds and runs everything once, briefly; writes nothing
+#   bench/run.sh --check  counts the instructions of the subject against the
+#                         limit, and fails past the targets; writes nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash .ci/paquets cmake ninja-build g++ clang libbenchmark-dev valgrind
-if [[ "${1:-}" != "--smoke" ]]; then
+if [[ "${1:-}" != "--smoke" && "${1:-}" != "--check" ]]; then
   bash .ci/paquets hyperfine gnuplot-nox python3
 fi
 # The signal/slot peers are optional: without them their rows are left out.
@@ -21,6 +23,39 @@ for configuration in "${configurations[@]}"; do
   cmake --preset "$configuration" > /dev/null
   cmake --build --preset "$configuration"
 done
+
+# Instructions that callgrind counts in `mesurer`, for one variant.
+compter() {
+  local banc="$1" variante="$2" taille="$3" passes="$4"
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no \
+    "--toggle-collect=*mesurer*" "$banc/instructions" "$variante" "$taille" "$passes" 2>&1 \
+    | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+
+if [[ "${1:-}" == "--check" ]]; then
+  # Instruction counts do not wander with the machine, so they can fail a
+  # run: the subject's instructions per observer told, over the limit's,
+  # also after a pass in which an observer removed itself.
+  echec=0
+  printf '%-12s %-20s %6s %10s %8s\n' compiler variant N ratio target
+  for configuration in "${configurations[@]}"; do
+    banc="build/$configuration/bench"
+    for cible in "1 1.20" "10 1.05" "1000 1.02"; do
+      read -r taille plafond <<< "$cible"
+      passes=$((100000 / taille > 10 ? 100000 / taille : 10))
+      limite=$(compter "$banc" Limite "$taille" "$passes")
+      for variante in Station StationApresRetrait; do
+        station=$(compter "$banc" "$variante" "$taille" "$passes")
+        rapport=$(awk -v s="$station" -v l="$limite" 'BEGIN { printf "%.3f", s / l }')
+        verdict=$(awk -v r="$rapport" -v p="$plafond" 'BEGIN { print (r <= p) ? "met" : "MISSED" }')
+        printf '%-12s %-20s %6s %10s %8s %s\n' "$configuration" "$variante" "$taille" "$rapport" \
+          "$plafond" "$verdict"
+        [[ "$verdict" == met ]] || echec=1
+      done
+    done
+  done
+  exit "$echec"
+fi
 
 if [[ "${1:-}" == "--smoke" ]]; then
   for configuration in "${configurations[@]}"; do
@@ -66,9 +101,7 @@ for configuration in "${configurations[@]}"; do
   for variante in "${variantes[@]}"; do
     for taille in 1 10 100 1000 100000; do
       passes=$((1000000 / taille > 10 ? 1000000 / taille : 10))
-      total=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no \
-                "--toggle-collect=*mesurer*" "$banc/instructions" "$variante" "$taille" "$passes" \
-                2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+      total=$(compter "$banc" "$variante" "$taille" "$passes")
       echo "$variante $taille $passes $total" >> "$dossier/instructions.tsv"
     done
   done
