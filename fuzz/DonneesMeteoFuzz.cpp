@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Differential fuzzer for the subject: the input decodes into a program of
 // registrations and removals (of known observers, the null pointer and one
-// never registered), readings, copies and assignments both ways, and into
-// scripts that observers play from inside actualiser: the same, and setting
-// a reading in a nested pass, guarded or not, or throwing. The program runs
+// never registered), readings, copies, assignments both ways and to itself,
+// and into scripts that observers play from inside actualiser: the same, and
+// setting a reading in a nested pass, guarded or not, or throwing. The program runs
 // on DonneesMeteo and on the model of the live-list rules; the two traces of
 // notifications must match to the bit.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -26,8 +26,8 @@ constexpr std::size_t operationsMax = 64;
 Action lireAction(FuzzedDataProvider& donnees)
 {
     Action action;
-    action.geste = static_cast<Geste>(
-        donnees.ConsumeIntegralInRange(0, static_cast<int>(Geste::AffecterAutre)));
+    action.geste =
+        static_cast<Geste>(donnees.ConsumeIntegralInRange(0, static_cast<int>(Geste::AffecterSoi)));
     // A registration names a known observer or the null pointer; a removal
     // may also name the one never registered.
     const bool enregistrement = action.geste == Geste::Enregistrer;

@@ -75,9 +75,16 @@ std::vector<Action> reactionsPossibles()
 
 std::string decrire(const Action& action)
 {
-    constexpr std::array<const char*, 9> gestes{"nothing", "register",    "remove",
-                                                "set",     "guarded set", "throw",
-                                                "copy",    "assign",      "assign to the other"};
+    constexpr std::array<const char*, 10> gestes{"nothing",
+                                                 "register",
+                                                 "remove",
+                                                 "set",
+                                                 "guarded set",
+                                                 "throw",
+                                                 "copy",
+                                                 "assign",
+                                                 "assign to the other",
+                                                 "assign to itself"};
     std::string texte = gestes.at(static_cast<std::size_t>(action.geste));
     if (action.geste == Geste::Enregistrer || action.geste == Geste::Supprimer) {
         texte += std::string(" ") + noms.at(static_cast<std::size_t>(action.cible));

@@ -33,6 +33,7 @@ enum class Geste : std::uint8_t {
     Copier,         // copies the subject and has the copy notify
     Affecter,       // assigns the other subject to the subject
     AffecterAutre,  // assigns the subject to the other subject
+    AffecterSoi,    // assigns the subject to itself
 };
 
 struct Action {
@@ -180,6 +181,9 @@ private:
         case Geste::AffecterAutre:
             sujet.affecterAutre();
             break;
+        case Geste::AffecterSoi:
+            sujet.affecterSoi();
+            break;
         }
     }
 
@@ -240,6 +244,11 @@ public:
     }
     void affecter() { donneesMeteo = autre; }
     void affecterAutre() { autre = donneesMeteo; }
+    void affecterSoi()
+    {
+        const DonneesMeteo& meme = donneesMeteo;
+        donneesMeteo = meme;
+    }
     void notifier() { donneesMeteo.notifierObservateurs(); }
     void notifierAutre() { autre.notifierObservateurs(); }
     long long tenues() const { return compter() - base; }
@@ -309,6 +318,7 @@ public:
         sujet.lecture = autre.lecture;
     }
     void affecterAutre() { autre = enVigueur(sujet); }
+    void affecterSoi() {}
     void notifier() { dire(sujet); }
     void notifierAutre() { dire(autre); }
     long long tenues() const
