@@ -63,3 +63,25 @@ void Sigc::regler(double temperature)
     signal.emit(lectures.temperature, lectures.humidite, lectures.pression);
 }
 #endif
+
+#ifdef STATION_QT
+QMetaObject::Connection SignauxQt::enregistrer(Observateur* observateur)
+{
+    // Without a context object, a connection to a functor is always direct.
+    return QObject::connect(&emetteur, &EmetteurQt::mesures,
+                            [observateur](double temperature, double humidite, double pression) {
+                                observateur->actualiser(temperature, humidite, pression);
+                            });
+}
+
+void SignauxQt::supprimer(const QMetaObject::Connection& connexion)
+{
+    QObject::disconnect(connexion);
+}
+
+void SignauxQt::regler(double temperature)
+{
+    lectures.temperature = temperature;
+    Q_EMIT emetteur.mesures(lectures.temperature, lectures.humidite, lectures.pression);
+}
+#endif

@@ -16,6 +16,9 @@
 #ifdef STATION_SIGC
 #include <sigc++/sigc++.h>
 #endif
+#ifdef STATION_QT
+#include <QObject>
+#endif
 
 // The ways of telling N observers one new reading that the benchmarks set
 // side by side. Each offers the same three operations, and each pass is one
@@ -93,6 +96,28 @@ public:
 
 private:
     sigc::signal<void(double, double, double)> signal;
+    Lectures lectures;
+};
+#endif
+
+#ifdef STATION_QT
+// What Qt's signals need: a QObject, its signal made by moc.
+class EmetteurQt : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void mesures(double temperature, double humidite, double pression);
+};
+
+// Qt 5's signals, one direct connection per observer.
+class SignauxQt {
+public:
+    using Jeton = QMetaObject::Connection;
+    Jeton enregistrer(Observateur* observateur);
+    static void supprimer(const Jeton& connexion);
+    void regler(double temperature);
+
+private:
+    EmetteurQt emetteur;
     Lectures lectures;
 };
 #endif

@@ -90,6 +90,11 @@ int main(int argc, char** argv)
         return executer<Sigc>(nombre, passes);
     }
 #endif
+#ifdef STATION_QT
+    if (std::strcmp(variante, "SignauxQt") == 0) {
+        return executer<SignauxQt>(nombre, passes);
+    }
+#endif
     std::cerr << "instructions: unknown variant " << variante << '\n';
     return 2;
 }

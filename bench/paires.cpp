@@ -31,6 +31,9 @@ template <class Variante> double chronometrer(Variante& variante, int passes, do
 
 void comparer(std::size_t nombre, int paires, bool stationDAbord)
 {
+    if (nombre == 0) {
+        return;  // nothing to tell
+    }
     recepteurs::preparer(nombre);
     Station station;
     Limite limite;

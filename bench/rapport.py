@@ -23,9 +23,11 @@ VARIANTES = [
     ("VecteurNu", "bare std::vector loop"),
     ("Signals2", "Boost.Signals2"),
     ("Sigc", "libsigc++ 3"),
+    ("SignauxQt", "Qt 5 signals, direct connections"),
 ]
 COURTS = {"Station": "DonneesMeteo", "Limite": "limit", "ListeNue": "std::list",
-          "VecteurNu": "std::vector", "Signals2": "Boost.Signals2", "Sigc": "libsigc++"}
+          "VecteurNu": "std::vector", "Signals2": "Boost.Signals2", "Sigc": "libsigc++",
+          "SignauxQt": "Qt 5"}
 TAILLES = [1, 10, 100, 1000, 100000]
 REFERENCE = "Limite"
 # Instructions per observer told, DonneesMeteo over the limit, at most.

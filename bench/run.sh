@@ -15,7 +15,7 @@ if [[ "${1:-}" != "--smoke" && "${1:-}" != "--check" ]]; then
   bash .ci/paquets hyperfine gnuplot-nox python3
 fi
 # The signal/slot peers are optional: without them their rows are left out.
-bash .ci/paquets pkg-config libboost-dev libsigc++-3.0-dev \
+bash .ci/paquets pkg-config libboost-dev libsigc++-3.0-dev qtbase5-dev \
   || echo "going on without the missing signal/slot peers"
 
 configurations=(bench bench-clang)
@@ -83,6 +83,7 @@ for configuration in "${configurations[@]}"; do
   variantes=(Station Limite ListeNue VecteurNu)
   grep -q STATION_BOOST "$dossier/compile_commands.json" && variantes+=(Signals2)
   grep -q STATION_SIGC "$dossier/compile_commands.json" && variantes+=(Sigc)
+  grep -q STATION_QT "$dossier/compile_commands.json" && variantes+=(SignauxQt)
 
   # Each variant in a process of its own, so that each builds its list on
   # the same fresh heap (where nodes land weighs on a list walk), and the

@@ -5,9 +5,11 @@
 // it also shows that no program reads an entry after its release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,17 +43,24 @@ long long blocsEnUsage()
 constexpr std::array<int, 3> cibles{0, 1, nul};
 constexpr std::array<const char*, nbIdentites> noms{"A", "B", "C", "null", "unknown"};
 
+// Registering or removing A, B or the null pointer.
+void ajouterInscriptions(std::vector<Action>& possibles)
+{
+    for (const Geste geste : {Geste::Enregistrer, Geste::Supprimer}) {
+        std::transform(cibles.begin(), cibles.end(), std::back_inserter(possibles),
+                       [geste](int cible) {
+                           return Action{geste, cible, 0, 0.0};
+                       });
+    }
+}
+
 // At the top level: register or remove A, B or the null pointer, set the
 // temperature, copy the subject (the copy notifies once), assign it the
 // other subject.
 std::vector<Action> operationsPossibles()
 {
     std::vector<Action> possibles;
-    for (const Geste geste : {Geste::Enregistrer, Geste::Supprimer}) {
-        for (const int cible : cibles) {
-            possibles.push_back({geste, cible, 0, 0.0});
-        }
-    }
+    ajouterInscriptions(possibles);
     possibles.push_back({Geste::Regler, 0, 0, 0.0});
     possibles.push_back({Geste::Copier, 0, 0, 0.0});
     possibles.push_back({Geste::Affecter, 0, 0, 0.0});
@@ -63,11 +72,7 @@ std::vector<Action> operationsPossibles()
 std::vector<Action> reactionsPossibles()
 {
     std::vector<Action> possibles{{Geste::Rien, 0, 0, 0.0}};
-    for (const Geste geste : {Geste::Enregistrer, Geste::Supprimer}) {
-        for (const int cible : cibles) {
-            possibles.push_back({geste, cible, 0, 0.0});
-        }
-    }
+    ajouterInscriptions(possibles);
     possibles.push_back({Geste::Regler, 0, 1, 0.0});
     possibles.push_back({Geste::Lancer, 0, 0, 0.0});
     return possibles;

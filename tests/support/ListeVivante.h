@@ -81,17 +81,19 @@ constexpr std::array<int, 2> entreesAutre{nbObservateurs - 1, nul};
 // copies and assigns by identity and calls dire() for each observer told.
 template <class S> class Banc {
 public:
-    explicit Banc(const Programme& aJouer) : programme(aJouer), sujet(*this) {}
+    explicit Banc(const Programme& programme) : aJouer(programme), sujet(*this) {}
+
+    const Programme& programme() const { return aJouer; }
 
     std::vector<Ligne> jouer()
     {
-        for (const Action& operation : programme.operations) {
+        for (const Action& operation : aJouer.operations) {
             try {
                 agir(operation);
             } catch (const Lancee&) {
                 noter(Ligne::Lance, 0);
             }
-            if (programme.blocsEnUsage != nullptr) {
+            if (aJouer.blocsEnUsage != nullptr) {
                 noter(Ligne::Tenues, sujet.tenues());
             }
         }
@@ -115,7 +117,7 @@ public:
         const int appel = ++appels.at(static_cast<std::size_t>(qui));
         ++profondeur;
         try {
-            for (const Reaction& reaction : programme.scripts.at(static_cast<std::size_t>(qui))) {
+            for (const Reaction& reaction : aJouer.scripts.at(static_cast<std::size_t>(qui))) {
                 if (reaction.appel == appel) {
                     agir(reaction.action);
                 }
@@ -126,8 +128,6 @@ public:
         }
         --profondeur;
     }
-
-    const Programme& programme;
 
 private:
     void noter(Ligne::Genre genre, long long valeur)
@@ -147,12 +147,12 @@ private:
             sujet.supprimer(action.cible);
             break;
         case Geste::Regler:
-            if (profondeur < programme.profondeurMax) {
+            if (profondeur < aJouer.profondeurMax) {
                 sujet.regler(action.grandeur, action.valeur);
             }
             break;
         case Geste::ReglerGarde:
-            if (profondeur < programme.profondeurMax) {
+            if (profondeur < aJouer.profondeurMax) {
                 try {
                     sujet.regler(action.grandeur, action.valeur);
                 } catch (const Lancee&) {
@@ -194,6 +194,7 @@ private:
         lignes.reserve(64);
         return lignes;
     }();
+    const Programme& aJouer;
     std::array<int, nbObservateurs> appels{};
     int profondeur = 0;
     int par = 0;
@@ -216,7 +217,7 @@ inline void regler(DonneesMeteo& donneesMeteo, int grandeur, double valeur)
 // DonneesMeteo, with one observer per identity.
 class Reel {
 public:
-    explicit Reel(Banc<Reel>& banc) : compter(banc.programme.blocsEnUsage)
+    explicit Reel(Banc<Reel>& banc) : compter(banc.programme().blocsEnUsage)
     {
         for (std::size_t i = 0; i < observateurs.size(); ++i) {
             observateurs.at(i).banc = &banc;
