@@ -2,7 +2,8 @@
 // Runs passes of one variant, for valgrind --tool=callgrind to count the
 // instructions of `mesurer` alone: instructionsParObservateur = Ir / (passes * N).
 // StationApresRetrait is DonneesMeteo after a pass in which an observer
-// removed itself.
+// removed itself; Remous, one observer that registers and removes another
+// N times inside each pass.
 //   instructions VARIANTE N PASSES
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,27 @@ public:
 
 private:
     Station& station;
+};
+
+// Registers and removes another observer `fois` times from inside one call.
+class Remous final : public Observateur {
+public:
+    Remous(Station& sujet, Observateur* autre, std::size_t nombre)
+        : station(sujet), observateur(autre), fois(nombre)
+    {
+    }
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        for (std::size_t i = 0; i < fois; ++i) {
+            station.enregistrer(observateur);
+            station.supprimer(observateur);
+        }
+    }
+
+private:
+    Station& station;
+    Observateur* observateur;
+    std::size_t fois;
 };
 
 template <class Variante> int executer(std::size_t nombre, int passes, bool apresRetrait = false)
@@ -70,6 +92,15 @@ int main(int argc, char** argv)
     }
     if (std::strcmp(variante, "StationApresRetrait") == 0) {
         return executer<Station>(nombre, passes, true);
+    }
+    if (std::strcmp(variante, "Remous") == 0) {
+        // N is the number of registrations and removals in each pass.
+        recepteurs::preparer(1);
+        Station station;
+        Remous remous(station, recepteurs::at(0), nombre);
+        station.enregistrer(&remous);
+        mesurer(station, passes);
+        return 0;
     }
     if (std::strcmp(variante, "Limite") == 0) {
         return executer<Limite>(nombre, passes);

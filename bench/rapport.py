@@ -96,6 +96,11 @@ class Build:
         self.contexte, self.mesures = medianes(sorted(glob.glob(f"{dossier}/resultats-*.json")))
         self.comptes = instructions(f"{dossier}/instructions.tsv")
         self.paires = paires(f"{dossier}/paires.tsv")
+        self.changements = {}
+        with open(f"{dossier}/changements.tsv") as fichier:
+            for ligne in fichier:
+                quoi, taille, total = ligne.split()
+                self.changements[(quoi, int(taille))] = int(total)
         with open(f"{dossier}/compilateur.txt") as fichier:
             self.compilateur = fichier.read().strip()
         self.court = "clang" if "clang" in self.compilateur else "g++"
@@ -219,6 +224,23 @@ def main():
                 f"{build.mesures[f'Suppression<{v}>/{n}']['real_time']:.1f}" for n in TAILLES)
             ecrire(f"| {build.court} | {COURTS[v]} | {ns_par_element(enregistrement):.1f} | "
                    f"{enregistrement['allocations_par_enregistrement']:.2f} | {suppressions} |")
+    ecrire("")
+
+    ecrire("## Changing the list during a pass\n")
+    ecrire("Instructions counted by callgrind, the dynamic linker binding every symbol at start.")
+    ecrire("After a pass in which an observer removed itself from N, the release walks the list")
+    ecrire("once more and frees the emptied entry; the passes after it cost what they did before")
+    ecrire("(`bench/run.sh --check`). One observer that registers and removes another K times")
+    ecrire("inside one pass pays for one allocation, one release and one walk of the list per")
+    ecrire("removal, and the list grows by K during the pass, since the emptied entries stay")
+    ecrire("until it ends: quadratic in K.\n")
+    ecrire("| compiler | release after a removal, N=10 | N=100 | N=1000 | "
+           "churn, per registration and removal, K=10 | K=100 | K=1000 |")
+    ecrire("|---|---:|---:|---:|---:|---:|---:|")
+    for build in builds:
+        liberations = " | ".join(f"{build.changements[('liberation', n)]}" for n in (10, 100, 1000))
+        remous = " | ".join(f"{build.changements[('remous', k)] / k:.0f}" for k in (10, 100, 1000))
+        ecrire(f"| {build.court} | {liberations} | {remous} |")
     ecrire("")
 
     ecrire("## Allocations per notification pass\n")

@@ -24,11 +24,12 @@ for configuration in "${configurations[@]}"; do
   cmake --build --preset "$configuration"
 done
 
-# Instructions that callgrind counts in `mesurer`, for one variant.
+# Instructions that callgrind counts in `mesurer` (or in the function named
+# fifth), for one variant.
 compter() {
-  local banc="$1" variante="$2" taille="$3" passes="$4"
+  local banc="$1" variante="$2" taille="$3" passes="$4" fonction="${5:-mesurer}"
   valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no \
-    "--toggle-collect=*mesurer*" "$banc/instructions" "$variante" "$taille" "$passes" 2>&1 \
+    "--toggle-collect=*$fonction*" "$banc/instructions" "$variante" "$taille" "$passes" 2>&1 \
     | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
@@ -65,6 +66,7 @@ if [[ "${1:-}" == "--smoke" ]]; then
       valgrind --tool=callgrind --callgrind-out-file=/dev/null "$banc/instructions" "$variante" 10 10
     done
     "$banc/paires" 10 station > /dev/null
+    "$banc/regles" > /dev/null
     "build/$configuration/stationDemo" > /dev/null
     "$banc/minimal" > /dev/null
   done
@@ -105,6 +107,16 @@ for configuration in "${configurations[@]}"; do
       total=$(compter "$banc" "$variante" "$taille" "$passes")
       echo "$variante $taille $passes $total" >> "$dossier/instructions.tsv"
     done
+  done
+  # The release after a pass that removed an observer, and churning
+  # registrations and removals inside one pass; the symbols bound at start,
+  # so that the first call of free is not counted with the dynamic linker's work.
+  : > "$dossier/changements.tsv"
+  for taille in 10 100 1000; do
+    total=$(LD_BIND_NOW=1 compter "$banc" StationApresRetrait "$taille" 1 libererEntreesVidees)
+    echo "liberation $taille $total" >> "$dossier/changements.tsv"
+    total=$(LD_BIND_NOW=1 compter "$banc" Remous "$taille" 1)
+    echo "remous $taille $total" >> "$dossier/changements.tsv"
   done
   compilateur=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dossier/CMakeCache.txt")
   "$compilateur" --version | head -1 > "$dossier/compilateur.txt"

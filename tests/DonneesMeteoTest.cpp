@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
+#include <fstream>
+#include <list>
 #include <map>
 #include <memory>
 #include <new>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,8 +29,8 @@ struct Lancee {};
 
 // What an observer does from inside actualiser, on one of its calls.
 struct Action {
-    enum Genre { Enregistrer, Supprimer, ReglerHumidite, Lancer } genre;
-    char cible;  // the observer registered or removed
+    enum Genre { Enregistrer, Supprimer, ReglerHumidite, Lancer, Affecter } genre;
+    char cible;  // the observer registered or removed, '0' for a null pointer
     int appel;   // 1 on the observer's first call
 };
 
@@ -46,17 +51,20 @@ private:
     int appels = 0;
 };
 
+// Scripted observers on a subject: a DonneesMeteo of its own, or one given.
 class Scene {
 public:
+    Scene() : Scene(propre) {}
     // Room for the journal of any case, so that writing it releases nothing.
-    Scene() { journal.reserve(64); }
+    explicit Scene(DonneesMeteo& joue) : sujet(joue) { journal.reserve(64); }
 
     Acteur& operator[](char nom) { return acteurs.try_emplace(nom, nom, *this).first->second; }
+    Observateur* observateur(char nom) { return nom == '0' ? nullptr : &(*this)[nom]; }
 
     void inscrire(const std::string& noms)
     {
         for (char nom : noms) {
-            sujet.enregistrerObservateur(&(*this)[nom]);
+            sujet.enregistrerObservateur(observateur(nom));
         }
     }
 
@@ -88,7 +96,13 @@ public:
         return noms;
     }
 
-    DonneesMeteo sujet;
+private:
+    DonneesMeteo propre;
+
+public:
+    DonneesMeteo& sujet;
+    // What an Affecter action assigns to the subject.
+    DonneesMeteo autre;
     std::vector<std::string> journal;
     // Entries released by the scripted actions, inside actualiser: a pass
     // stands on its entries, so none may be released while one is under way.
@@ -112,10 +126,13 @@ void Acteur::actualiser(double temperature, double humidite, double pression)
         const long long liberees = allocations::liberees();
         switch (action.genre) {
         case Action::Enregistrer:
-            scene.sujet.enregistrerObservateur(&scene[action.cible]);
+            scene.sujet.enregistrerObservateur(scene.observateur(action.cible));
             break;
         case Action::Supprimer:
-            scene.sujet.supprimerObservateur(&scene[action.cible]);
+            scene.sujet.supprimerObservateur(scene.observateur(action.cible));
+            break;
+        case Action::Affecter:
+            scene.sujet = scene.autre;
             break;
         case Action::ReglerHumidite:
             scene.sujet.setHumidite(2.0);
@@ -676,6 +693,242 @@ TEST(DonneesMeteo, NullEntryIsKeptNeverToldAndRemovable)
     EXPECT_EQ(allocations::faites() - faites, 1);
     scene.sujet.setPression(3.0);
     EXPECT_EQ(scene.lireJournal(), "B(1,0,3)");
+}
+
+// The page on changing the list during a notification, docs/reentrance.md,
+// shows its rules, and what naive subjects do instead, in tables of small
+// examples in the notation of these tests. Each row is played here: the page
+// says what the code does.
+
+// Subjects as one might first write them, each with a list and readings of
+// its own, told through the subject's virtual chain.
+class SujetNaif : public DonneesMeteo {
+public:
+    void setTemperature(double valeur) override { regler(0, valeur); }
+    void setHumidite(double valeur) override { regler(1, valeur); }
+    void setPression(double valeur) override { regler(2, valeur); }
+
+protected:
+    void dire(Observateur* observateur)
+    {
+        observateur->actualiser(lecture[0], lecture[1], lecture[2]);
+    }
+
+private:
+    void regler(std::size_t grandeur, double valeur)
+    {
+        lecture.at(grandeur) = valeur;
+        actualiserMesures();
+    }
+    std::array<double, 3> lecture{};
+};
+
+// Walks a copy of its list.
+class SujetCopie final : public SujetNaif {
+public:
+    void enregistrerObservateur(Observateur* observateur) override { liste.push_back(observateur); }
+    void supprimerObservateur(Observateur* observateur) override { liste.remove(observateur); }
+    void notifierObservateurs() override
+    {
+        const std::list<Observateur*> copie = liste;
+        for (Observateur* observateur : copie) {
+            dire(observateur);
+        }
+    }
+
+private:
+    std::list<Observateur*> liste;
+};
+
+// Walks a vector by index, and erases what it removes.
+class SujetIndex final : public SujetNaif {
+public:
+    void enregistrerObservateur(Observateur* observateur) override { liste.push_back(observateur); }
+    void supprimerObservateur(Observateur* observateur) override
+    {
+        liste.erase(std::remove(liste.begin(), liste.end(), observateur), liste.end());
+    }
+    void notifierObservateurs() override
+    {
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            dire(liste[i]);
+        }
+    }
+
+private:
+    std::vector<Observateur*> liste;
+};
+
+// The cells of the rows of the first table after the line that holds
+// `marque`, the header and the rule under it left out.
+std::vector<std::vector<std::string>> lireTableau(const std::string& marque)
+{
+    std::ifstream page(PAGE_REENTRANCE);
+    std::string ligne;
+    while (std::getline(page, ligne) && ligne.find(marque) == std::string::npos) {
+    }
+    std::vector<std::vector<std::string>> lignes;
+    bool dansLeTableau = false;
+    while (std::getline(page, ligne)) {
+        if (ligne.rfind('|', 0) != 0) {
+            if (dansLeTableau) {
+                break;
+            }
+            continue;
+        }
+        dansLeTableau = true;
+        std::vector<std::string> cellules;
+        std::istringstream flot(ligne.substr(1));
+        std::string cellule;
+        while (std::getline(flot, cellule, '|')) {
+            cellules.push_back(cellule);
+        }
+        lignes.push_back(cellules);
+    }
+    if (lignes.size() > 2) {
+        lignes.erase(lignes.begin(), lignes.begin() + 2);
+    } else {
+        lignes.clear();
+    }
+    return lignes;
+}
+
+// What a cell shows in code, without the backticks.
+std::string code(const std::string& cellule)
+{
+    const std::size_t debut = cellule.find('`');
+    const std::size_t fin = cellule.find('`', debut + 1);
+    return debut == std::string::npos || fin == std::string::npos
+               ? std::string()
+               : cellule.substr(debut + 1, fin - debut - 1);
+}
+
+// A script such as "A1:-B B1:set C2:throw": on A's first call it removes
+// B, and so on; +X registers X, 0 is the null pointer, set calls
+// setHumidite(2), assign assigns the other subject.
+void jouerScript(Scene& scene, const std::string& script)
+{
+    std::istringstream flot(script);
+    std::string geste;
+    while (flot >> geste) {
+        const char acteur = geste.at(0);
+        const std::size_t deuxPoints = geste.find(':');
+        const int appel = std::stoi(geste.substr(1, deuxPoints - 1));
+        const std::string quoi = geste.substr(deuxPoints + 1);
+        Action action{Action::Lancer, 0, appel};
+        if (quoi == "set") {
+            action.genre = Action::ReglerHumidite;
+        } else if (quoi == "assign") {
+            action.genre = Action::Affecter;
+        } else if (quoi != "throw") {
+            action.genre = quoi.at(0) == '+' ? Action::Enregistrer : Action::Supprimer;
+            action.cible = quoi.at(1);
+            scene.observateur(action.cible);  // made now, so that the pass allocates it not
+        }
+        scene[acteur].actions.push_back(action);
+    }
+}
+
+// Plays one row: registers, scripts, sets the temperature to 1 and checks
+// what it told, whether it threw, what a later pass tells and, if given,
+// how many allocations the pass made.
+void jouerLigne(DonneesMeteo& sujet, const std::vector<std::string>& cellules)
+{
+    ASSERT_GE(cellules.size(), 5U);
+    SCOPED_TRACE(cellules.at(0));
+    Scene scene(sujet);
+    scene.autre.setPression(3.0);
+    scene.autre.enregistrerObservateur(&scene['X']);
+    scene.autre.enregistrerObservateur(&scene['Y']);
+    scene.inscrire(code(cellules.at(1)));
+    jouerScript(scene, code(cellules.at(2)));
+    const bool lance = cellules.at(3).find("throws") != std::string::npos;
+    const long long faites = allocations::faites();
+    if (lance) {
+        EXPECT_THROW(sujet.setTemperature(1.0), Lancee);
+    } else {
+        sujet.setTemperature(1.0);
+    }
+    const long long allouees = allocations::faites() - faites;
+    EXPECT_EQ(scene.lireJournal(), code(cellules.at(3)));
+    EXPECT_EQ(scene.ordre(), code(cellules.at(4)));
+    if (cellules.size() > 5 && !code(cellules.at(5)).empty()) {
+        EXPECT_EQ(std::to_string(allouees), code(cellules.at(5)));
+    }
+}
+
+TEST(DonneesMeteo, TheRulesOnThePageAreThoseOfTheCode)
+{
+    const auto lignes = lireTableau("<!-- rules -->");
+    ASSERT_FALSE(lignes.empty()) << "no table of rules in " << PAGE_REENTRANCE;
+    for (const auto& cellules : lignes) {
+        DonneesMeteo sujet;
+        jouerLigne(sujet, cellules);
+    }
+}
+
+TEST(DonneesMeteo, TheNaiveSubjectsOnThePageDoWhatItSays)
+{
+    const auto lignes = lireTableau("<!-- naive -->");
+    ASSERT_FALSE(lignes.empty()) << "no table of naive subjects in " << PAGE_REENTRANCE;
+    for (const auto& cellules : lignes) {
+        const std::string facon = code(cellules.at(0));
+        if (facon == "copy") {
+            SujetCopie sujet;
+            jouerLigne(sujet, cellules);
+        } else if (facon == "index") {
+            SujetIndex sujet;
+            jouerLigne(sujet, cellules);
+        } else {
+            EXPECT_EQ(facon, "DonneesMeteo");
+            DonneesMeteo sujet;
+            jouerLigne(sujet, cellules);
+        }
+    }
+}
+
+// Erasing the entry being told, in place, while walking the list: the walk
+// then steps on from a released node. Only AddressSanitizer reliably sees
+// it, so the naive subject exists in the sanitizer build only.
+#if defined(__SANITIZE_ADDRESS__)
+#define STATION_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STATION_ASAN 1
+#endif
+#endif
+
+#ifdef STATION_ASAN
+class SujetEffacement final : public SujetNaif {
+public:
+    void enregistrerObservateur(Observateur* observateur) override { liste.push_back(observateur); }
+    void supprimerObservateur(Observateur* observateur) override { liste.remove(observateur); }
+    void notifierObservateurs() override
+    {
+        for (auto entree = liste.begin(); entree != liste.end(); ++entree) {
+            dire(*entree);
+        }
+    }
+
+private:
+    std::list<Observateur*> liste;
+};
+#endif
+
+TEST(DonneesMeteoDeathTest, ErasingInPlaceWhileWalkingReadsAReleasedNode)
+{
+#ifdef STATION_ASAN
+    const auto effacer = [] {
+        SujetEffacement sujet;
+        Scene scene(sujet);
+        scene.inscrire("ABC");
+        scene['B'].actions.push_back({S, 'B', 1});
+        sujet.setTemperature(1.0);
+    };
+    EXPECT_DEATH(effacer(), "AddressSanitizer: heap-use-after-free");
+#else
+    GTEST_SKIP() << "shown by the sanitizer build";
+#endif
 }
 
 }  // namespace

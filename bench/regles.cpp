@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+// Plays each case of changing the list during a notification against
+// DonneesMeteo and the signal/slot libraries found, and prints what each
+// does as a Markdown table, for the page docs/reentrance.md.
+#include <functional>
+#include <iostream>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "Variantes.h"
+
+namespace {
+
+using Fonction = std::function<void()>;
+
+// An observer that runs a function.
+class Foncteur final : public Observateur {
+public:
+    explicit Foncteur(Fonction aFaire) : faire(std::move(aFaire)) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        faire();
+    }
+
+private:
+    Fonction faire;
+};
+
+// Each library behind the same three operations: connect a function,
+// disconnect it, emit.
+class AvecDonneesMeteo {
+public:
+    using Jeton = Observateur*;
+    static constexpr const char* nom = "`DonneesMeteo`";
+    Jeton connecter(Fonction fonction)
+    {
+        Observateur* observateur = &foncteurs.emplace_back(std::move(fonction));
+        donneesMeteo.enregistrerObservateur(observateur);
+        return observateur;
+    }
+    void deconnecter(Jeton jeton) { donneesMeteo.supprimerObservateur(jeton); }
+    void emettre() { donneesMeteo.setTemperature(1.0); }
+
+private:
+    std::list<Foncteur> foncteurs;  // before the subject, which points at them
+    DonneesMeteo donneesMeteo;
+};
+
+#ifdef STATION_BOOST
+class AvecSignals2 {
+public:
+    using Jeton = boost::signals2::connection;
+    static constexpr const char* nom = "Boost.Signals2";
+    Jeton connecter(const Fonction& fonction) { return signal.connect(fonction); }
+    static void deconnecter(const Jeton& jeton) { jeton.disconnect(); }
+    void emettre() { signal(); }
+
+private:
+    boost::signals2::signal<void()> signal;
+};
+#endif
+
+#ifdef STATION_SIGC
+class AvecSigc {
+public:
+    using Jeton = sigc::connection;
+    static constexpr const char* nom = "libsigc++ 3";
+    Jeton connecter(const Fonction& fonction) { return signal.connect(fonction); }
+    static void deconnecter(Jeton jeton) { jeton.disconnect(); }
+    void emettre() { signal.emit(); }
+
+private:
+    sigc::signal<void()> signal;
+};
+#endif
+
+#ifdef STATION_QT
+class AvecQt {
+public:
+    using Jeton = QMetaObject::Connection;
+    static constexpr const char* nom = "Qt 5";
+    Jeton connecter(const Fonction& fonction)
+    {
+        return QObject::connect(
+            &emetteur, &EmetteurQt::mesures,
+            [fonction](double /*t*/, double /*h*/, double /*p*/) { fonction(); });
+    }
+    static void deconnecter(const Jeton& jeton) { QObject::disconnect(jeton); }
+    void emettre() { Q_EMIT emetteur.mesures(1.0, 0.0, 0.0); }
+
+private:
+    EmetteurQt emetteur;
+};
+#endif
+
+struct Lancee {};
+
+// Each case returns who was called, in order, in the tests' letters.
+
+// A connects C during the emission.
+template <class L> std::string connexionEnCours()
+{
+    L l;
+    std::string appels;
+    l.connecter([&] {
+        appels += 'A';
+        if (appels.size() == 1) {
+            l.connecter([&] { appels += 'C'; });
+        }
+    });
+    l.connecter([&] { appels += 'B'; });
+    l.emettre();
+    if (appels == "ABC") {
+        return "called in that emission";
+    }
+    l.emettre();
+    return appels == "ABABC" ? "called from the next one" : "goes otherwise: " + appels;
+}
+
+// A disconnects C, which the emission has not reached.
+template <class L> std::string deconnexionEnCours()
+{
+    L l;
+    std::string appels;
+    typename L::Jeton c{};
+    l.connecter([&] {
+        appels += 'A';
+        l.deconnecter(c);
+    });
+    l.connecter([&] { appels += 'B'; });
+    c = l.connecter([&] { appels += 'C'; });
+    l.emettre();
+    return appels == "AB" ? "not called" : "still called";
+}
+
+// B disconnects itself.
+template <class L> std::string deconnexionDeSoi()
+{
+    L l;
+    std::string appels;
+    typename L::Jeton b{};
+    l.connecter([&] { appels += 'A'; });
+    b = l.connecter([&] {
+        appels += 'B';
+        l.deconnecter(b);
+    });
+    l.connecter([&] { appels += 'C'; });
+    l.emettre();
+    l.emettre();
+    return appels == "ABCAC" ? "safe; the emission goes on" : "goes wrong: " + appels;
+}
+
+// A emits again, once, from inside its call.
+template <class L> std::string emissionImbriquee()
+{
+    L l;
+    std::string appels;
+    l.connecter([&] {
+        appels += 'A';
+        if (appels.size() == 1) {
+            l.emettre();
+        }
+    });
+    l.connecter([&] { appels += 'B'; });
+    l.emettre();
+    return appels == "AABB" ? "runs whole first" : "goes otherwise: " + appels;
+}
+
+// B throws.
+template <class L> std::string exception()
+{
+    L l;
+    std::string appels;
+    l.connecter([&] { appels += 'A'; });
+    l.connecter([&] {
+        appels += 'B';
+        throw Lancee{};
+    });
+    l.connecter([&] { appels += 'C'; });
+    try {
+        l.emettre();
+    } catch (const Lancee&) {
+        return appels == "AB" ? "leaves the emission; C not called" : "leaves it after " + appels;
+    }
+    return "caught: " + appels;
+}
+
+// The same function connected twice.
+template <class L> std::string connexionDouble()
+{
+    L l;
+    int appels = 0;
+    const Fonction compter = [&] { ++appels; };
+    l.connecter(compter);
+    l.connecter(compter);
+    l.emettre();
+    return appels == 2 ? "called twice" : "called once";
+}
+
+struct Cas {
+    const char* question;
+    std::vector<std::string> reponses;
+};
+
+template <class L> void repondre(std::vector<std::string>& colonnes, std::vector<Cas>& cas)
+{
+    colonnes.emplace_back(L::nom);
+    cas.at(0).reponses.push_back(connexionEnCours<L>());
+    cas.at(1).reponses.push_back(deconnexionEnCours<L>());
+    cas.at(2).reponses.push_back(deconnexionDeSoi<L>());
+    cas.at(3).reponses.push_back(emissionImbriquee<L>());
+    cas.at(4).reponses.push_back(exception<L>());
+    cas.at(5).reponses.push_back(connexionDouble<L>());
+}
+
+}  // namespace
+
+int main()
+{
+    std::vector<std::string> colonnes;
+    std::vector<Cas> cas{
+        {"An observer connected during an emission is", {}},
+        {"An observer disconnected during an emission, before it is reached, is", {}},
+        {"An observer disconnecting itself while it is called is", {}},
+        {"An emission from inside an observer", {}},
+        {"An exception from an observer", {}},
+        {"An observer connected twice is", {}},
+    };
+    repondre<AvecDonneesMeteo>(colonnes, cas);
+#ifdef STATION_BOOST
+    repondre<AvecSignals2>(colonnes, cas);
+#endif
+#ifdef STATION_SIGC
+    repondre<AvecSigc>(colonnes, cas);
+#endif
+#ifdef STATION_QT
+    repondre<AvecQt>(colonnes, cas);
+#endif
+    std::cout << "| Case |";
+    for (const std::string& colonne : colonnes) {
+        std::cout << ' ' << colonne << " |";
+    }
+    std::cout << "\n|---|";
+    for (std::size_t i = 0; i < colonnes.size(); ++i) {
+        std::cout << "---|";
+    }
+    std::cout << '\n';
+    for (const Cas& unCas : cas) {
+        std::cout << "| " << unCas.question << " |";
+        for (const std::string& reponse : unCas.reponses) {
+            std::cout << ' ' << reponse << " |";
+        }
+        std::cout << '\n';
+    }
+    return 0;
+}
