@@ -131,26 +131,31 @@ TEST(AffichageStatistiques, RegistersItsFacetLastAndUnregistersItWhenDestroyed)
     EXPECT_EQ(sortie.lire(), "Statistiques :\n T=12;  T max=12;  T min=12;  T moy=12\n");
 }
 
+// Every field of the copy differs from every other, so that one taken from
+// the wrong field shows.
 TEST(AffichageStatistiques, CopyIsASnapshotThatRegistersAndRemovesNothing)
 {
     SujetTemoin sujet;
     AffichageStatistiques affichage(&sujet);
-    sujet.notifier(1.0, 50.0, 2.0);
+    for (const Lecture& lecture :
+         {Lecture{1, 50, 2}, Lecture{3, 60, 4}, Lecture{3, 70, 6}, Lecture{3, 70, 8}}) {
+        sujet.notifier(lecture[0], lecture[1], lecture[2]);
+    }
     SortieCapturee sortie;
     {
         AffichageStatistiques copie(affichage);
-        sujet.notifier(3.0, 50.0, 2.0);
+        sujet.notifier(5.0, 70.0, 8.0);
         copie.afficher();
     }
     EXPECT_EQ(sujet.enregistres.size(), 1U);
     EXPECT_TRUE(sujet.supprimes.empty());
-    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=1;  T max=1;  T min=1;  T moy=1\n"
-                             " H=50;  H max=50;  H min=50;  H moy=50\n"
-                             " P=2;  P max=2;  P min=2;  P moy=2\n");
+    const std::string humiditeEtPression = " H=70;  H max=70;  H min=50;  H moy=60\n"
+                                           " P=8;  P max=8;  P min=2;  P moy=5\n";
+    EXPECT_EQ(sortie.lire(),
+              "Statistiques :\n T=3;  T max=3;  T min=1;  T moy=2\n" + humiditeEtPression);
     affichage.afficher();
-    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=3;  T max=3;  T min=1;  T moy=2\n"
-                             " H=50;  H max=50;  H min=50;  H moy=50\n"
-                             " P=2;  P max=2;  P min=2;  P moy=2\n");
+    EXPECT_EQ(sortie.lire(),
+              "Statistiques :\n T=5;  T max=5;  T min=1;  T moy=3\n" + humiditeEtPression);
 }
 
 // A display of a user's own, built on this one and held as an Affichage.
