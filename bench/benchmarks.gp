@@ -4,7 +4,8 @@
 #   gnuplot -e "donnees='F'; sortie='F'" benchmarks.gp
 set terminal svg size 1100,500 dynamic font "sans,12" background rgb "white"
 set output sortie
-colonnes = int(system("head -1 " . donnees . " | wc -w")) - 1
+# Counted on the first row of figures: the names of the header may hold spaces.
+colonnes = int(system("sed -n 2p " . donnees . " | wc -w")) - 1
 parPanneau = colonnes / 2
 set logscale xy
 set xlabel "observers N"

@@ -123,7 +123,8 @@ def main():
     ecrire = lignes.append
 
     with open(f"{sortie}/benchmarks.dat", "w") as donnees:
-        donnees.write("N " + " ".join(f"{COURTS[v]}" for b in builds for v, _ in b.presentes)
+        # Quoted: a name may hold a space, and gnuplot reads a quoted field whole.
+        donnees.write("N " + " ".join(f'"{COURTS[v]}"' for b in builds for v, _ in b.presentes)
                       + "\n")
         for n in TAILLES:
             donnees.write(f"{n} " + " ".join(f"{b.temps[(v, n)]:.4f}"
