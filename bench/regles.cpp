@@ -198,58 +198,54 @@ template <class L> std::string connexionDouble()
     return appels == 2 ? "called twice" : "called once";
 }
 
-struct Cas {
-    const char* question;
+// What one library does in each case, in the order of the questions below.
+struct Colonne {
+    std::string nom;
     std::vector<std::string> reponses;
 };
 
-template <class L> void repondre(std::vector<std::string>& colonnes, std::vector<Cas>& cas)
+template <class L> Colonne repondre()
 {
-    colonnes.emplace_back(L::nom);
-    cas.at(0).reponses.push_back(connexionEnCours<L>());
-    cas.at(1).reponses.push_back(deconnexionEnCours<L>());
-    cas.at(2).reponses.push_back(deconnexionDeSoi<L>());
-    cas.at(3).reponses.push_back(emissionImbriquee<L>());
-    cas.at(4).reponses.push_back(exception<L>());
-    cas.at(5).reponses.push_back(connexionDouble<L>());
+    return {L::nom,
+            {connexionEnCours<L>(), deconnexionEnCours<L>(), deconnexionDeSoi<L>(),
+             emissionImbriquee<L>(), exception<L>(), connexionDouble<L>()}};
 }
 
 }  // namespace
 
 int main()
 {
-    std::vector<std::string> colonnes;
-    std::vector<Cas> cas{
-        {"An observer connected during an emission is", {}},
-        {"An observer disconnected during an emission, before it is reached, is", {}},
-        {"An observer disconnecting itself while it is called is", {}},
-        {"An emission from inside an observer", {}},
-        {"An exception from an observer", {}},
-        {"An observer connected twice is", {}},
+    const std::vector<std::string> questions{
+        "An observer connected during an emission is",
+        "An observer disconnected during an emission, before it is reached, is",
+        "An observer disconnecting itself while it is called is",
+        "An emission from inside an observer",
+        "An exception from an observer",
+        "An observer connected twice is",
     };
-    repondre<AvecDonneesMeteo>(colonnes, cas);
+    std::vector<Colonne> colonnes{repondre<AvecDonneesMeteo>()};
 #ifdef STATION_BOOST
-    repondre<AvecSignals2>(colonnes, cas);
+    colonnes.push_back(repondre<AvecSignals2>());
 #endif
 #ifdef STATION_SIGC
-    repondre<AvecSigc>(colonnes, cas);
+    colonnes.push_back(repondre<AvecSigc>());
 #endif
 #ifdef STATION_QT
-    repondre<AvecQt>(colonnes, cas);
+    colonnes.push_back(repondre<AvecQt>());
 #endif
     std::cout << "| Case |";
-    for (const std::string& colonne : colonnes) {
-        std::cout << ' ' << colonne << " |";
+    for (const Colonne& colonne : colonnes) {
+        std::cout << ' ' << colonne.nom << " |";
     }
     std::cout << "\n|---|";
     for (std::size_t i = 0; i < colonnes.size(); ++i) {
         std::cout << "---|";
     }
     std::cout << '\n';
-    for (const Cas& unCas : cas) {
-        std::cout << "| " << unCas.question << " |";
-        for (const std::string& reponse : unCas.reponses) {
-            std::cout << ' ' << reponse << " |";
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        std::cout << "| " << questions[i] << " |";
+        for (const Colonne& colonne : colonnes) {
+            std::cout << ' ' << colonne.reponses.at(i) << " |";
         }
         std::cout << '\n';
     }
