@@ -66,8 +66,8 @@ template <class Variante> int executer(std::size_t nombre, int passes, bool apre
     if constexpr (std::is_same_v<Variante, Station>) {
         // One pass in which an observer removed itself, before the passes
         // measured: they must cost what they cost before it.
-        Partant partant(variante);
         if (apresRetrait) {
+            Partant partant(variante);
             variante.enregistrer(&partant);
             variante.regler(-1.0);
         }

@@ -4,16 +4,16 @@
 // must still defer every release to the end of the outermost pass.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "DonneesMeteo.h"
 #include "Observateur.h"
 #include "support/Allocations.h"
+#include "support/Scene.h"
 
 namespace {
-
-struct Lancee {};
 
 // Counts its calls and allocates nothing.
 class Compteur final : public Observateur {
@@ -25,72 +25,34 @@ public:
     std::uint64_t appels = 0;
 };
 
-class Scene;
-
-// Writes its name to the scene's journal at each call, then plays its part.
-class Role final : public Observateur {
-public:
-    Role(char sonNom, Scene& saScene) : nom(sonNom), scene(saScene) {}
-    void actualiser(double temperature, double humidite, double pression) override;
-
-private:
-    char nom;
-    Scene& scene;
-    int appels = 0;
-};
+// The names told, in order, from a journal such as "A(1,0,0) B(1,0,0)".
+std::string noms(const std::string& journal)
+{
+    std::string lettres;
+    for (std::size_t i = 0; i < journal.size(); ++i) {
+        if (i == 0 || journal[i - 1] == ' ') {
+            lettres += journal[i];
+        }
+    }
+    return lettres;
+}
 
 // Four observers A, B, C, D on the subject. In the outer pass, A removes C
 // and sets a reading; in the nested pass, B removes itself; back in the
 // outer pass, D throws. Three passes in all, the check included.
-class Scene {
-public:
-    explicit Scene(DonneesMeteo& observe) : sujet(observe)
-    {
-        for (Role* role : {&a, &b, &c, &d}) {
-            sujet.enregistrerObservateur(role);
-        }
-    }
-
-    void jouer(double valeur)
-    {
-        const long long avant = allocations::liberees();
-        EXPECT_THROW(sujet.setTemperature(valeur), Lancee);
-        EXPECT_EQ(liberationsEnPasse, 0) << "an entry released while a pass stood on it";
-        EXPECT_EQ(allocations::liberees() - avant, 2) << "B and C, when the outer pass ended";
-        EXPECT_EQ(journal, "AABDD");
-        journal.clear();
-        sujet.notifierObservateurs();
-        EXPECT_EQ(journal, "AD") << "who is left";
-        sujet.supprimerObservateur(&a);
-        sujet.supprimerObservateur(&d);
-    }
-
-    DonneesMeteo& sujet;
-    std::string journal;
-    long long liberationsEnPasse = 0;
-
-private:
-    friend class Role;
-    Role a{'A', *this};
-    Role b{'B', *this};
-    Role c{'C', *this};
-    Role d{'D', *this};
-};
-
-void Role::actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/)
+void jouerScene(DonneesMeteo& sujet)
 {
-    scene.journal += nom;
-    const int appel = ++appels;
-    const long long avant = allocations::liberees();
-    if (nom == 'A' && appel == 1) {
-        scene.sujet.supprimerObservateur(&scene.c);
-        scene.sujet.setHumidite(1.0);
-    } else if (nom == 'B' && appel == 1) {
-        scene.sujet.supprimerObservateur(this);
-    } else if (nom == 'D' && appel == 2) {
-        throw Lancee{};
-    }
-    scene.liberationsEnPasse += allocations::liberees() - avant;
+    Scene scene(sujet);
+    scene.inscrire("ABCD");
+    scene['A'].actions = {{Action::Supprimer, 'C', 1}, {Action::ReglerHumidite, 0, 1}};
+    scene['B'].actions = {{Action::Supprimer, 'B', 1}};
+    scene['D'].actions = {{Action::Lancer, 0, 2}};
+    EXPECT_EQ(scene.reglerTemperature(true).liberees, 2) << "B and C, when the outer pass ended";
+    EXPECT_EQ(scene.liberationsEnPasse, 0) << "an entry released while a pass stood on it";
+    EXPECT_EQ(noms(scene.lireJournal()), "AABDD");
+    EXPECT_EQ(scene.ordre(), "AD") << "who is left";
+    sujet.supprimerObservateur(&scene['A']);
+    sujet.supprimerObservateur(&scene['D']);
 }
 
 // Some 2^32 passes: too slow for the sanitizer and valgrind runs, so CTest
@@ -111,7 +73,7 @@ TEST(DonneesMeteo, PassCountsWrapHarmlessly)
     sujet.supprimerObservateur(&compteur);
     for (int scene = -2; scene <= 2; ++scene) {
         SCOPED_TRACE("scene " + std::to_string(scene) + " from the wrap");
-        Scene(sujet).jouer(static_cast<double>(scene));
+        jouerScene(sujet);
     }
     EXPECT_EQ(compteur.appels, tour - 1 - 2 * passesParScene);
 }

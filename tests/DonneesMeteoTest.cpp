@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <fstream>
 #include <list>
-#include <map>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -20,129 +18,9 @@
 #include "Affichage.h"
 #include "Observateur.h"
 #include "support/Allocations.h"
+#include "support/Scene.h"
 
 namespace {
-
-// What a scripted observer throws: it allocates nothing, so that the counts
-// of releases around a pass are the subject's own.
-struct Lancee {};
-
-// What an observer does from inside actualiser, on one of its calls.
-struct Action {
-    enum Genre { Enregistrer, Supprimer, ReglerHumidite, Lancer, Affecter } genre;
-    char cible;  // the observer registered or removed, '0' for a null pointer
-    int appel;   // 1 on the observer's first call
-};
-
-class Scene;
-
-// An observer that writes "A(t,h,p)" to the scene's journal at each call,
-// then plays the actions scripted for that call.
-class Acteur final : public Observateur {
-public:
-    Acteur(char sonNom, Scene& saScene) : nom(sonNom), scene(saScene) {}
-    void actualiser(double temperature, double humidite, double pression) override;
-
-    std::vector<Action> actions;
-
-private:
-    char nom;
-    Scene& scene;
-    int appels = 0;
-};
-
-// Scripted observers on a subject: a DonneesMeteo of its own, or one given.
-class Scene {
-public:
-    Scene() : Scene(propre) {}
-    // Room for the journal of any case, so that writing it releases nothing.
-    explicit Scene(DonneesMeteo& joue) : sujet(joue) { journal.reserve(64); }
-
-    Acteur& operator[](char nom) { return acteurs.try_emplace(nom, nom, *this).first->second; }
-    Observateur* observateur(char nom) { return nom == '0' ? nullptr : &(*this)[nom]; }
-
-    void inscrire(const std::string& noms)
-    {
-        for (char nom : noms) {
-            sujet.enregistrerObservateur(observateur(nom));
-        }
-    }
-
-    // The journal so far, as one line, and a fresh one from here on.
-    std::string lireJournal()
-    {
-        std::string texte;
-        for (const std::string& entree : journal) {
-            texte += (texte.empty() ? "" : " ") + entree;
-        }
-        journal.clear();
-        return texte;
-    }
-
-    // Who a plain notification tells now, in order.
-    std::string ordre()
-    {
-        for (auto& [nom, acteur] : acteurs) {
-            acteur.actions.clear();
-        }
-        journal.clear();
-        sujet.notifierObservateurs();
-        std::string noms;
-        // cppcheck-suppress knownEmptyContainer ; the observers have just written it
-        for (const std::string& entree : journal) {
-            noms += entree.front();
-        }
-        journal.clear();
-        return noms;
-    }
-
-private:
-    DonneesMeteo propre;
-
-public:
-    DonneesMeteo& sujet;
-    // What an Affecter action assigns to the subject.
-    DonneesMeteo autre;
-    std::vector<std::string> journal;
-    // Entries released by the scripted actions, inside actualiser: a pass
-    // stands on its entries, so none may be released while one is under way.
-    long long liberationsEnPasse = 0;
-
-private:
-    std::map<char, Acteur> acteurs;
-};
-
-void Acteur::actualiser(double temperature, double humidite, double pression)
-{
-    const int appel = ++appels;  // a nested pass may call this observer again meanwhile
-    std::array<char, 64> entree{};
-    std::snprintf(entree.data(), entree.size(), "%c(%g,%g,%g)", nom, temperature, humidite,
-                  pression);
-    scene.journal.emplace_back(entree.data());
-    for (const Action& action : actions) {
-        if (action.appel != appel) {
-            continue;
-        }
-        const long long liberees = allocations::liberees();
-        switch (action.genre) {
-        case Action::Enregistrer:
-            scene.sujet.enregistrerObservateur(scene.observateur(action.cible));
-            break;
-        case Action::Supprimer:
-            scene.sujet.supprimerObservateur(scene.observateur(action.cible));
-            break;
-        case Action::Affecter:
-            scene.sujet = scene.autre;
-            break;
-        case Action::ReglerHumidite:
-            scene.sujet.setHumidite(2.0);
-            break;
-        case Action::Lancer:
-            throw Lancee{};
-        }
-        scene.liberationsEnPasse += allocations::liberees() - liberees;
-    }
-}
 
 // An object may be destroyed through any interface.
 static_assert(std::has_virtual_destructor_v<Sujet>);
@@ -226,13 +104,7 @@ TEST_P(PasseVivante, FollowsTheLiveList)
     for (const auto& [acteur, action] : cas.script) {
         scene[acteur].actions.push_back(action);
     }
-    const long long liberees = allocations::liberees();
-    if (cas.lance) {
-        EXPECT_THROW(scene.sujet.setTemperature(1.0), Lancee);
-    } else {
-        scene.sujet.setTemperature(1.0);
-    }
-    EXPECT_EQ(allocations::liberees() - liberees, cas.liberees);
+    EXPECT_EQ(scene.reglerTemperature(cas.lance).liberees, cas.liberees);
     EXPECT_EQ(scene.liberationsEnPasse, 0);
     EXPECT_EQ(scene.lireJournal(), cas.journal);
     EXPECT_EQ(scene.ordre(), cas.ensuite);
@@ -843,13 +715,7 @@ void jouerLigne(DonneesMeteo& sujet, const std::vector<std::string>& cellules)
     scene.inscrire(code(cellules.at(1)));
     jouerScript(scene, code(cellules.at(2)));
     const bool lance = cellules.at(3).find("throws") != std::string::npos;
-    const long long faites = allocations::faites();
-    if (lance) {
-        EXPECT_THROW(sujet.setTemperature(1.0), Lancee);
-    } else {
-        sujet.setTemperature(1.0);
-    }
-    const long long allouees = allocations::faites() - faites;
+    const long long allouees = scene.reglerTemperature(lance).allouees;
     EXPECT_EQ(scene.lireJournal(), code(cellules.at(3)));
     EXPECT_EQ(scene.ordre(), code(cellules.at(4)));
     if (cellules.size() > 5 && !code(cellules.at(5)).empty()) {

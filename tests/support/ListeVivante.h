@@ -111,7 +111,7 @@ public:
         const std::array<double, 3> lecture{temperature, humidite, pression};
         std::memcpy(ligne.bits.data(), lecture.data(), sizeof lecture);
         trace.push_back(ligne);
-        if (!scriptsJoues || qui >= nbObservateurs) {
+        if (!scriptsJoues) {
             return;
         }
         const int appel = ++appels.at(static_cast<std::size_t>(qui));
