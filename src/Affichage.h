@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
-#ifndef AFFICHAGE_H
-#define AFFICHAGE_H
+#ifndef STATIONMETEO_AFFICHAGE_H
+#define STATIONMETEO_AFFICHAGE_H
 
 // Something that writes its current content to standard output on request.
-class Affichage {
+//
+// A display is never deleted through this interface: the destructor is
+// protected, so that such a delete does not compile, and not virtual, so
+// that afficher keeps the first slot of every display's dispatch table.
+class [[gnu::visibility("default")]] Affichage
+{
 public:
     virtual void afficher() = 0;
-    // After the operation, so that it keeps the first slot of the table.
-    virtual ~Affichage() = default;
+
+protected:
+    ~Affichage() = default;
 };
 
 #endif

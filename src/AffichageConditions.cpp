@@ -15,9 +15,22 @@ AffichageConditions::AffichageConditions(Sujet* sujet)
 
 // The copy's facet was never registered, so it has nothing to unregister.
 AffichageConditions::AffichageConditions(const AffichageConditions& autre)
-    : Affichage(autre), Observateur(autre), temperature(autre.temperature),
-      humidite(autre.humidite), pression(autre.pression)
+    : Affichage(autre), Observateur(autre)
 {
+    *this = autre;
+}
+
+// The subject stays this display's own: it is the one this display's facet
+// is registered with, and the one its destructor unregisters from. Only
+// numbers are copied, so a self-assignment needs no test.
+// cppcheck-suppress operatorEqVarError
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+AffichageConditions& AffichageConditions::operator=(const AffichageConditions& autre)
+{
+    temperature = autre.temperature;
+    humidite = autre.humidite;
+    pression = autre.pression;
+    return *this;
 }
 
 AffichageConditions::~AffichageConditions()

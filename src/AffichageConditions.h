@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef AFFICHAGECONDITIONS_H
-#define AFFICHAGECONDITIONS_H
+#ifndef STATIONMETEO_AFFICHAGECONDITIONS_H
+#define STATIONMETEO_AFFICHAGECONDITIONS_H
 
 #include "Affichage.h"
 #include "Observateur.h"
@@ -11,24 +11,41 @@ class Sujet;
 // notification and prints them as one line on request. It registers its
 // observer facet with the subject it is given, as the last step of its
 // construction (a null subject: it registers nowhere), and unregisters it
-// when destroyed, so the subject must outlive the display. A copy is an
-// unregistered snapshot. A class may derive from it and override afficher.
-class AffichageConditions : public Affichage, private Observateur {
+// when destroyed, so the subject must outlive the display.
+//
+// A display is tied to the address it registered from. A copy is an
+// unregistered snapshot, so a container that moves its elements (a growing
+// std::vector) leaves copies that hear nothing, while the originals
+// unregister as they are destroyed. Keep displays where they stay put:
+// std::list, std::deque grown with emplace_back, std::unique_ptr elements.
+//
+// A class may derive from it and override afficher, or actualiser; an
+// override of actualiser calls AffichageConditions::actualiser to keep the
+// display recording.
+class [[gnu::visibility("default")]] AffichageConditions : public Affichage, private Observateur
+{
 public:
-    explicit AffichageConditions(Sujet* donneesMeteo);
+    // Not explicit: a display may be initialised from its subject with =,
+    // as in AffichageConditions affichage = &donneesMeteo;
+    // cppcheck-suppress noExplicitConstructor
+    AffichageConditions(Sujet * donneesMeteo);  // NOLINT(*-explicit-*)
     // A snapshot: the same readings, registered nowhere.
     AffichageConditions(const AffichageConditions& autre);
-    // Assigning would leave this display registered with its own subject
-    // while it took another's readings, or drop that registration: neither
-    // is what a caller would mean, so a display cannot be assigned.
-    AffichageConditions& operator=(const AffichageConditions&) = delete;
-    ~AffichageConditions() override;
+    // Takes the other display's readings, and keeps this display's own
+    // subject and registration. An assignment from a temporary does the
+    // same.
+    AffichageConditions& operator=(const AffichageConditions& autre);
 
     void afficher() override;
 
-private:
+protected:
     void actualiser(double temperature, double humidite, double pression) override;
 
+public:
+    // After afficher and actualiser, which keep slots 0 and 1 of the table.
+    ~AffichageConditions() override;
+
+private:
     Sujet* donneesMeteo = nullptr;
     double temperature = 0.0;
     double humidite = 0.0;

@@ -53,14 +53,34 @@ AffichageStatistiques::AffichageStatistiques(Sujet* sujet)
 
 // The copy's facet was never registered, so it has nothing to unregister.
 AffichageStatistiques::AffichageStatistiques(const AffichageStatistiques& autre)
-    : Affichage(autre), Observateur(autre), temperature(autre.temperature),
-      humidite(autre.humidite), pression(autre.pression), temperatureMin(autre.temperatureMin),
-      temperatureMax(autre.temperatureMax), humiditeMin(autre.humiditeMin),
-      humiditeMax(autre.humiditeMax), pressionMin(autre.pressionMin),
-      pressionMax(autre.pressionMax), sommeTemperature(autre.sommeTemperature),
-      nbTemperature(autre.nbTemperature), sommePression(autre.sommePression),
-      nbPression(autre.nbPression), sommeHumidite(autre.sommeHumidite), nbHumidite(autre.nbHumidite)
+    : Affichage(autre), Observateur(autre)
 {
+    *this = autre;
+}
+
+// The subject stays this display's own: it is the one this display's facet
+// is registered with, and the one its destructor unregisters from. Only
+// numbers are copied, so a self-assignment needs no test.
+// cppcheck-suppress operatorEqVarError
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+AffichageStatistiques& AffichageStatistiques::operator=(const AffichageStatistiques& autre)
+{
+    temperature = autre.temperature;
+    humidite = autre.humidite;
+    pression = autre.pression;
+    temperatureMin = autre.temperatureMin;
+    temperatureMax = autre.temperatureMax;
+    humiditeMin = autre.humiditeMin;
+    humiditeMax = autre.humiditeMax;
+    pressionMin = autre.pressionMin;
+    pressionMax = autre.pressionMax;
+    sommeTemperature = autre.sommeTemperature;
+    nbTemperature = autre.nbTemperature;
+    sommePression = autre.sommePression;
+    nbPression = autre.nbPression;
+    sommeHumidite = autre.sommeHumidite;
+    nbHumidite = autre.nbHumidite;
+    return *this;
 }
 
 AffichageStatistiques::~AffichageStatistiques()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef AFFICHAGESTATISTIQUES_H
-#define AFFICHAGESTATISTIQUES_H
+#ifndef STATIONMETEO_AFFICHAGESTATISTIQUES_H
+#define STATIONMETEO_AFFICHAGESTATISTIQUES_H
 
 #include "Affichage.h"
 #include "Observateur.h"
@@ -8,31 +8,51 @@
 class Sujet;
 
 // The statistics display: for each quantity it counts the readings that
-// differ from the last one it counted, keeps their minimum, maximum, sum and
-// count (the minimum and maximum start from fixed bounds that take part like
-// readings), and prints one line per counted quantity on request. A count
-// stops at the largest int; later readings still move the current value,
-// minimum and maximum. It registers its observer facet with the subject it is
-// given, as the last step of its construction (a null subject: it registers
-// nowhere), and unregisters it when destroyed, so the subject must outlive
-// the display. A copy is an unregistered snapshot. A class may derive from
-// it and override afficher.
-class AffichageStatistiques : public Affichage, private Observateur {
+// differ from the last one it counted, and keeps their minimum, maximum, sum
+// and count; on request it prints one line per counted quantity. The
+// minimum and maximum start from fixed bounds that take part like readings
+// (a single temperature of 350 prints T min=300), the last value starts at
+// 0, so a first reading of 0 is not counted, and a NaN reading always counts,
+// leaving the average NaN for good. A count stops at the largest int; later
+// readings still move the current value, minimum and maximum.
+//
+// It registers its observer facet with the subject it is given, as the last
+// step of its construction (a null subject: it registers nowhere), and
+// unregisters it when destroyed, so the subject must outlive the display.
+//
+// A display is tied to the address it registered from. A copy is an
+// unregistered snapshot, so a container that moves its elements (a growing
+// std::vector) leaves copies that hear nothing, while the originals
+// unregister as they are destroyed. Keep displays where they stay put:
+// std::list, std::deque grown with emplace_back, std::unique_ptr elements.
+//
+// A class may derive from it and override afficher, or actualiser; an
+// override of actualiser calls AffichageStatistiques::actualiser to keep the
+// display counting.
+class [[gnu::visibility("default")]] AffichageStatistiques : public Affichage, private Observateur
+{
 public:
-    explicit AffichageStatistiques(Sujet* donneesMeteo);
-    // A snapshot: the same readings, registered nowhere.
+    // Not explicit: a display may be initialised from its subject with =,
+    // as in AffichageStatistiques affichage = &donneesMeteo;
+    // cppcheck-suppress noExplicitConstructor
+    AffichageStatistiques(Sujet * donneesMeteo);  // NOLINT(*-explicit-*)
+    // A snapshot: the same readings and statistics, registered nowhere.
     AffichageStatistiques(const AffichageStatistiques& autre);
-    // Assigning would leave this display registered with its own subject
-    // while it took another's readings, or drop that registration: neither
-    // is what a caller would mean, so a display cannot be assigned.
-    AffichageStatistiques& operator=(const AffichageStatistiques&) = delete;
-    ~AffichageStatistiques() override;
+    // Takes the other display's readings and statistics, and keeps this
+    // display's own subject and registration. An assignment from a temporary
+    // does the same.
+    AffichageStatistiques& operator=(const AffichageStatistiques& autre);
 
     void afficher() override;
 
-private:
+protected:
     void actualiser(double temperature, double humidite, double pression) override;
 
+public:
+    // After afficher and actualiser, which keep slots 0 and 1 of the table.
+    ~AffichageStatistiques() override;
+
+private:
     Sujet* donneesMeteo = nullptr;
     double temperature = 0.0;
     double humidite = 0.0;

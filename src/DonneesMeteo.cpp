@@ -16,8 +16,7 @@
 // an exception leaves an observer. A registered null pointer is kept as
 // nul(), which does nothing either. Every entry can thus be called as it
 // stands, and a pass tests nothing per entry. Counts of the passes begun and
-// ended, not a guard object, tell the outermost one, so that a pass keeps
-// nothing of its own across the observers' calls.
+// ended tell the outermost one.
 namespace {
 
 class Neutre final : public Observateur {
@@ -126,15 +125,17 @@ void DonneesMeteo::notifierObservateurs()
         return;  // no pass, and so nothing to count
     }
     ++passesCommencees;
-    try {
-        for (auto entree = observateurs.begin(); entree != observateurs.end(); ++entree) {
-            (*entree)->actualiser(temperature, humidite, pression);
-        }
-    } catch (...) {
-        terminerPasse();
-        throw;
+    // Ends the pass however the walk ends. A destructor, not a catch and a
+    // rethrow: an exception that nothing catches then reaches std::terminate
+    // with the observer that threw still on the stack, and a build without
+    // exceptions takes this unit as it is. Never copied: it lives here only.
+    struct FinDePasse {  // NOLINT(cppcoreguidelines-special-member-functions)
+        DonneesMeteo* sujet;
+        ~FinDePasse() { sujet->terminerPasse(); }
+    } const fin{this};
+    for (auto entree = observateurs.begin(); entree != observateurs.end(); ++entree) {
+        (*entree)->actualiser(temperature, humidite, pression);
     }
-    terminerPasse();
 }
 
 void DonneesMeteo::terminerPasse()

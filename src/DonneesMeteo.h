@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: MIT
-#ifndef DONNEESMETEO_H
-#define DONNEESMETEO_H
+#ifndef STATIONMETEO_DONNEESMETEO_H
+#define STATIONMETEO_DONNEESMETEO_H
 
 #include <list>
 
 #include "Sujet.h"
+
+// std::list has another layout in the standard library's debug mode and in
+// its old ABI, so a program built in one mode cannot use a subject built in
+// the other. The mode goes into this class's symbols: such a program fails to
+// link, with the mode named, instead of crashing at its first notification.
+#if defined(_GLIBCXX_DEBUG)
+#define STATIONMETEO_MODE_LISTE [[gnu::abi_tag("GLIBCXX_DEBUG")]]
+#elif defined(_GLIBCXX_USE_CXX11_ABI) && !_GLIBCXX_USE_CXX11_ABI
+#define STATIONMETEO_MODE_LISTE [[gnu::abi_tag("GLIBCXX_USE_CXX11_ABI_0")]]
+#else
+#define STATIONMETEO_MODE_LISTE
+#endif
 
 // The weather-data subject. It holds the three latest readings and the
 // observers in registration order (the same observer may stand more than
@@ -18,27 +30,42 @@
 // included, is not told again; a setter called during a pass runs a complete
 // nested pass first. A pass allocates nothing. A registered null pointer is
 // kept like any other entry, and never told. One thread only.
-class DonneesMeteo : public Sujet {
+//
+// Nothing bounds re-entrance: an observer that registers itself again at
+// every call makes a pass that never ends, and a setter called from every
+// actualiser recurses until the stack runs out. An observer that sets a
+// reading guards against its own nested call.
+//
+// The subject must outlive its passes and its displays: destroying it from
+// inside one of its own passes is undefined, as for any container being
+// walked, and a display unregisters from it when the display is destroyed.
+class [[gnu::visibility("default")]] STATIONMETEO_MODE_LISTE DonneesMeteo : public Sujet
+{
 public:
     DonneesMeteo();
     // A copy has the same readings and the same entries in force, and no pass
-    // in progress; an assignment gives the same. Those observers registered
-    // with the other subject, not with this one: a display unregisters only
-    // from the subject it was built with, so a copy that outlives one of its
-    // observers must not notify again.
+    // in progress. Those observers registered with the other subject, not
+    // with this one: a display unregisters only from the subject it was built
+    // with, so once one of them is destroyed, the copy holds a pointer to it
+    // and must not notify again. Moving a subject copies it: the moved-from
+    // subject keeps its observers and goes on notifying them.
     DonneesMeteo(const DonneesMeteo& autre);
+    // Outside a pass, the same as a copy. During a pass of this subject, the
+    // passes under way go on: they see every old observer removed and the
+    // other subject's observers registered, and tell those that they reach.
     DonneesMeteo& operator=(const DonneesMeteo& autre);
 
-    void enregistrerObservateur(Observateur* observateur) override;
-    void supprimerObservateur(Observateur* observateur) override;
+    void enregistrerObservateur(Observateur * observateur) override;
+    void supprimerObservateur(Observateur * observateur) override;
     void notifierObservateurs() override;
     virtual void setTemperature(double temperature);
     virtual void setHumidite(double humidite);
     virtual void setPression(double pression);
     virtual void actualiserMesures();
-    // Takes the destructor slots of Sujet, which follow its three
-    // operations; the four operations above come after them, in this order.
-    ~DonneesMeteo() override = default;
+    // A subject, or a class of one's own derived from it, may be owned and
+    // destroyed as a DonneesMeteo. After the four operations above, which
+    // keep slots 3 to 6 of the table; its own slots are 7 and 8.
+    virtual ~DonneesMeteo() = default;
 
 private:
     // The end of a pass, and the release of the entries that removals
@@ -58,12 +85,17 @@ private:
     // passes have begun than ended. Two counts, each only ever raised, rather
     // than one raised and lowered: a pass then does not wait on the store
     // that ended the pass before it. Unsigned, so that they wrap harmlessly.
-    bool passeEnCours() const { return passesCommencees != passesTerminees; }
+    bool passeEnCours() const
+    {
+        return passesCommencees != passesTerminees;
+    }
     unsigned passesCommencees = 0;
     unsigned passesTerminees = 0;
     // Whether a removal has emptied entries that the outermost pass must
     // release.
     bool entreesVidees = false;
 };
+
+#undef STATIONMETEO_MODE_LISTE
 
 #endif

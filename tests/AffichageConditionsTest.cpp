@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <iostream>
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "DonneesMeteo.h"
@@ -16,6 +19,11 @@
 #include "support/SujetTemoin.h"
 
 namespace {
+
+// Only the display itself hands out its observer facet; it may be owned, and
+// destroyed, as itself, but not as an Affichage.
+static_assert(!std::is_convertible_v<AffichageConditions*, Observateur*>);
+static_assert(std::has_virtual_destructor_v<AffichageConditions>);
 
 std::string ligneAttendue(double temperature, double humidite, double pression)
 {
@@ -149,8 +157,89 @@ TEST(AffichageConditions, CopyIsASnapshotThatRegistersAndRemovesNothing)
     EXPECT_EQ(sortie.lire(), "T=1;  H=2;  P=3\nT=4;  H=5;  P=6\n");
 }
 
-// A display of a user's own, built on this one and held as an Affichage.
-class Encadre final : public AffichageConditions {
+TEST(AffichageConditions, IsCopyInitialisedFromItsSubject)
+{
+    DonneesMeteo sujet;
+    AffichageConditions affichage = &sujet;
+    sujet.setTemperature(4.0);
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "T=4;  H=0;  P=0\n");
+}
+
+// After a = b, a prints b's readings, and stays registered with its own
+// subject only; by copy and from a temporary alike.
+TEST(AffichageConditions, AssignmentTakesTheReadingsAndKeepsTheRegistration)
+{
+    for (const bool temporaire : {false, true}) {
+        DonneesMeteo sienne;
+        DonneesMeteo autre;
+        AffichageConditions a(&sienne);
+        AffichageConditions b(&autre);
+        autre.setTemperature(1.0);
+        autre.setHumidite(2.0);
+        sienne.setPression(9.0);
+        if (temporaire) {
+            a = std::move(b);
+        } else {
+            a = b;
+        }
+        SortieCapturee sortie;
+        a.afficher();
+        autre.setTemperature(5.0);
+        a.afficher();
+        sienne.setPression(3.0);
+        a.afficher();
+        EXPECT_EQ(sortie.lire(), "T=1;  H=2;  P=0\nT=1;  H=2;  P=0\nT=0;  H=0;  P=3\n")
+            << (temporaire ? "from a temporary" : "by copy");
+    }
+}
+
+// A display in a container that does not move its elements keeps hearing
+// its subject.
+TEST(AffichageConditions, DisplaysInADequeStayRegistered)
+{
+    DonneesMeteo sujet;
+    std::deque<AffichageConditions> affichages;
+    for (int fois = 0; fois < 100; ++fois) {
+        affichages.emplace_back(&sujet);
+    }
+    sujet.setTemperature(21.0);
+    SortieCapturee sortie;
+    affichages.front().afficher();
+    affichages.back().afficher();
+    EXPECT_EQ(sortie.lire(), "T=21;  H=0;  P=0\nT=21;  H=0;  P=0\n");
+}
+
+// A display of a user's own that also counts its notifications, and keeps
+// the display recording.
+class Compteur : public AffichageConditions {
+public:
+    using AffichageConditions::AffichageConditions;
+    int notifications = 0;
+
+protected:
+    void actualiser(double t, double h, double p) override
+    {
+        ++notifications;
+        AffichageConditions::actualiser(t, h, p);
+    }
+};
+
+TEST(AffichageConditions, DerivedDisplayOverridingActualiserKeepsRecording)
+{
+    DonneesMeteo sujet;
+    Compteur compteur(&sujet);
+    sujet.setTemperature(6.0);
+    sujet.setHumidite(7.0);
+    SortieCapturee sortie;
+    compteur.afficher();
+    EXPECT_EQ(sortie.lire(), "T=6;  H=7;  P=0\n");
+    EXPECT_EQ(compteur.notifications, 2);
+}
+
+// A display of a user's own, built on this one, derived the natural way.
+class Encadre : public AffichageConditions {
 public:
     using AffichageConditions::AffichageConditions;
     void afficher() override
@@ -160,10 +249,10 @@ public:
     }
 };
 
-TEST(AffichageConditions, DerivedDisplayIsToldAndUnregistersWhenDeletedAsAnAffichage)
+TEST(AffichageConditions, DerivedDisplayIsToldAndUnregistersWhenDeletedAsTheDisplay)
 {
     SujetTemoin sujet;
-    std::unique_ptr<Affichage> affichage = std::make_unique<Encadre>(&sujet);
+    std::unique_ptr<AffichageConditions> affichage = std::make_unique<Encadre>(&sujet);
     sujet.notifier(7.0, 8.0, 9.0);
     SortieCapturee sortie;
     affichage->afficher();

@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "DonneesMeteo.h"
@@ -15,6 +17,11 @@
 #include "support/SujetTemoin.h"
 
 namespace {
+
+// Only the display itself hands out its observer facet; it may be owned, and
+// destroyed, as itself, but not as an Affichage.
+static_assert(!std::is_convertible_v<AffichageStatistiques*, Observateur*>);
+static_assert(std::has_virtual_destructor_v<AffichageStatistiques>);
 
 using Lecture = std::array<double, 3>;
 
@@ -158,8 +165,81 @@ TEST(AffichageStatistiques, CopyIsASnapshotThatRegistersAndRemovesNothing)
               "Statistiques :\n T=5;  T max=5;  T min=1;  T moy=3\n" + humiditeEtPression);
 }
 
-// A display of a user's own, built on this one and held as an Affichage.
-class Resume final : public AffichageStatistiques {
+TEST(AffichageStatistiques, IsCopyInitialisedFromItsSubject)
+{
+    DonneesMeteo sujet;
+    AffichageStatistiques affichage = &sujet;
+    sujet.setTemperature(4.0);
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=4;  T max=4;  T min=4;  T moy=4\n");
+}
+
+// After a = b, a prints b's statistics, every field distinct, and stays
+// registered with its own subject only; by copy and from a temporary alike.
+TEST(AffichageStatistiques, AssignmentTakesTheStatisticsAndKeepsTheRegistration)
+{
+    for (const bool temporaire : {false, true}) {
+        DonneesMeteo sienne;
+        DonneesMeteo autre;
+        AffichageStatistiques a(&sienne);
+        AffichageStatistiques b(&autre);
+        for (const Lecture& lecture :
+             {Lecture{1, 50, 2}, Lecture{3, 60, 4}, Lecture{3, 70, 6}, Lecture{3, 70, 8}}) {
+            autre.setTemperature(lecture[0]);
+            autre.setHumidite(lecture[1]);
+            autre.setPression(lecture[2]);
+        }
+        sienne.setPression(9.0);
+        if (temporaire) {
+            a = std::move(b);
+        } else {
+            a = b;
+        }
+        SortieCapturee sortie;
+        a.afficher();
+        autre.setTemperature(100.0);
+        a.afficher();
+        const std::string bloc = "Statistiques :\n T=3;  T max=3;  T min=1;  T moy=2\n"
+                                 " H=70;  H max=70;  H min=50;  H moy=60\n"
+                                 " P=8;  P max=8;  P min=2;  P moy=5\n";
+        EXPECT_EQ(sortie.lire(), bloc + bloc) << (temporaire ? "from a temporary" : "by copy");
+        sienne.setTemperature(5.0);  // tells (5, 0, 9)
+        a.afficher();
+        EXPECT_EQ(sortie.lire(), "Statistiques :\n T=5;  T max=5;  T min=1;  T moy=3\n"
+                                 " H=0;  H max=70;  H min=0;  H moy=45\n"
+                                 " P=9;  P max=9;  P min=2;  P moy=5.8\n");
+    }
+}
+
+// A display of a user's own that also keeps the last reading it was told,
+// and keeps the display counting.
+class Releve : public AffichageStatistiques {
+public:
+    using AffichageStatistiques::AffichageStatistiques;
+    double derniere = 0.0;
+
+protected:
+    void actualiser(double t, double h, double p) override
+    {
+        derniere = t;
+        AffichageStatistiques::actualiser(t, h, p);
+    }
+};
+
+TEST(AffichageStatistiques, DerivedDisplayOverridingActualiserKeepsCounting)
+{
+    DonneesMeteo sujet;
+    Releve releve(&sujet);
+    sujet.setTemperature(6.0);
+    SortieCapturee sortie;
+    releve.afficher();
+    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=6;  T max=6;  T min=6;  T moy=6\n");
+    EXPECT_EQ(releve.derniere, 6.0);
+}
+
+// A display of a user's own, built on this one, derived the natural way.
+class Resume : public AffichageStatistiques {
 public:
     using AffichageStatistiques::AffichageStatistiques;
     void afficher() override
@@ -169,10 +249,10 @@ public:
     }
 };
 
-TEST(AffichageStatistiques, DerivedDisplayIsToldAndUnregistersWhenDeletedAsAnAffichage)
+TEST(AffichageStatistiques, DerivedDisplayIsToldAndUnregistersWhenDeletedAsTheDisplay)
 {
     SujetTemoin sujet;
-    std::unique_ptr<Affichage> affichage = std::make_unique<Resume>(&sujet);
+    std::unique_ptr<AffichageStatistiques> affichage = std::make_unique<Resume>(&sujet);
     sujet.notifier(7.0, 0.0, 0.0);
     SortieCapturee sortie;
     affichage->afficher();

@@ -22,10 +22,13 @@
 
 namespace {
 
-// An object may be destroyed through any interface.
-static_assert(std::has_virtual_destructor_v<Sujet>);
+// Nothing is deleted through Sujet or Affichage: such a delete does not
+// compile. An observer may be destroyed through Observateur, and a subject
+// through DonneesMeteo.
+static_assert(!std::is_destructible_v<Sujet>);
+static_assert(!std::is_destructible_v<Affichage>);
 static_assert(std::has_virtual_destructor_v<Observateur>);
-static_assert(std::has_virtual_destructor_v<Affichage>);
+static_assert(std::has_virtual_destructor_v<DonneesMeteo>);
 
 TEST(DonneesMeteo, SetterWithoutObserversStoresTheReading)
 {
@@ -235,15 +238,39 @@ TEST(DonneesMeteo, WorksOnAfterAnExceptionLeftAnObserver)
     EXPECT_EQ(scene.lireJournal(), "A(4,5,0) B(4,5,0) B(4,5,6)");
 }
 
-TEST(DonneesMeteo, DeletedThroughTheInterfaceReleasesItsEntries)
+// A subject of one's own, derived the natural way.
+class Station : public DonneesMeteo {
+public:
+    explicit Station(bool& drapeau) : detruite(drapeau) {}
+    Station(const Station&) = delete;
+    Station& operator=(const Station&) = delete;
+    ~Station() override { detruite = true; }
+
+private:
+    bool& detruite;
+};
+
+TEST(DonneesMeteo, DerivedSubjectDeletedAsADonneesMeteoIsDestroyedWhole)
 {
     Scene scene;
-    std::unique_ptr<Sujet> sujet = std::make_unique<DonneesMeteo>();
+    bool detruite = false;
+    std::unique_ptr<DonneesMeteo> sujet = std::make_unique<Station>(detruite);
     sujet->enregistrerObservateur(&scene['A']);
     sujet->enregistrerObservateur(&scene['B']);
     const long long liberees = allocations::liberees();
     sujet.reset();
+    EXPECT_TRUE(detruite);
     EXPECT_EQ(allocations::liberees() - liberees, 3) << "two entries and the subject";
+}
+
+TEST(DonneesMeteo, MovedFromSubjectKeepsItsObserversAndNotifies)
+{
+    Scene scene;
+    scene.inscrire("AB");
+    DonneesMeteo deplace(std::move(scene.sujet));
+    deplace.setTemperature(1.0);
+    scene.sujet.setHumidite(2.0);  // NOLINT(bugprone-use-after-move): moving copies
+    EXPECT_EQ(scene.lireJournal(), "A(1,0,0) B(1,0,0) A(0,2,0) B(0,2,0)");
 }
 
 TEST(DonneesMeteo, RegistrationOutOfMemoryLeavesTheListUnchanged)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A program of someone else's, built against the delivered modules: an
-// observer and a display of its own, objects held through their
-// interfaces, a copy of a display, and its author's strictest warnings.
+// observer, a subject and a display of its own, each derived the natural way
+// and owned through the class it derives from, a copy of a display, and its
+// author's strictest warnings.
 #include <iostream>
 #include <memory>
 
@@ -19,6 +20,11 @@ public:
     {
         std::cout << "journal " << temperature << ' ' << humidite << ' ' << pression << '\n';
     }
+};
+
+class Station : public DonneesMeteo {
+public:
+    void actualiserMesures() override { DonneesMeteo::actualiserMesures(); }
 };
 
 class ConditionsEncadrees : public AffichageConditions {
@@ -39,7 +45,7 @@ int main()
     std::unique_ptr<Observateur> journal = std::make_unique<Journal>();
     donneesMeteo->enregistrerObservateur(journal.get());
     ConditionsEncadrees conditions(donneesMeteo.get());
-    std::unique_ptr<Affichage> statistiques =
+    std::unique_ptr<AffichageStatistiques> statistiques =
         std::make_unique<AffichageStatistiques>(donneesMeteo.get());
     donneesMeteo->setPression(1013.25);
     const ConditionsEncadrees instantane(conditions);
@@ -49,8 +55,9 @@ int main()
     ConditionsEncadrees(instantane).afficher();
     statistiques->afficher();
 
-    const std::unique_ptr<Sujet> autre = std::make_unique<DonneesMeteo>();
-    autre->enregistrerObservateur(journal.get());
-    autre->notifierObservateurs();
+    const std::unique_ptr<DonneesMeteo> station = std::make_unique<Station>();
+    Sujet& autre = *station;
+    autre.enregistrerObservateur(journal.get());
+    autre.notifierObservateurs();
     return 0;
 }
