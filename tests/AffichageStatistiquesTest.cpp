@@ -270,14 +270,14 @@ TEST(AffichageStatistiques, DerivedDisplayIsToldAndUnregistersWhenDeletedAsTheDi
 // its own, and no layout assumed, as a copy of raw bytes would.
 struct CompteTemperature {
     using type = int AffichageStatistiques::*;
-    friend type pointeur(CompteTemperature);
+    friend type pointeur(CompteTemperature /*cle*/);
 };
 struct SommeTemperature {
     using type = double AffichageStatistiques::*;
-    friend type pointeur(SommeTemperature);
+    friend type pointeur(SommeTemperature /*cle*/);
 };
 template <class Champ, typename Champ::type membre> struct Ouvrir {
-    friend typename Champ::type pointeur(Champ) { return membre; }
+    friend typename Champ::type pointeur(Champ /*cle*/) { return membre; }
 };
 template struct Ouvrir<CompteTemperature, &AffichageStatistiques::nbTemperature>;
 template struct Ouvrir<SommeTemperature, &AffichageStatistiques::sommeTemperature>;
