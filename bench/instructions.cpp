@@ -2,12 +2,18 @@
 // Runs passes of one variant, for valgrind --tool=callgrind to count the
 // instructions of `mesurer` alone: instructionsParObservateur = Ir / (passes * N).
 // StationApresRetrait is DonneesMeteo after a pass in which an observer
-// removed itself; Remous, one observer that registers and removes another
-// N times inside each pass.
+// removed itself; StationCopieEnPasse, the first pass of a copy made during
+// a pass that had removed an observer, and StationPremierePasse, the first
+// pass of a new subject, each taken PASSES times afresh (against
+// LimitePremierePasse, the same of the limit); StationRetraitInconnu
+// and LimiteRetraitInconnu, passes in which one more observer removes one
+// that is not registered (the removal itself not counted); Remous, one
+// observer that registers and removes another N times inside each pass.
 //   instructions VARIANTE N PASSES
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <type_traits>
 
 #include "Recepteur.h"
@@ -56,13 +62,96 @@ private:
     std::size_t fois;
 };
 
+// What an observer does in a pass that is not the pass's own cost; callgrind
+// stops counting inside it.
+template <class Variante>
+__attribute__((noinline)) void horsMesure(Variante& variante, Observateur* observateur)
+{
+    variante.supprimer(observateur);
+}
+
+// Removes itself, then copies the subject, on its first call.
+class Copieur final : public Observateur {
+public:
+    Copieur(Station& sujet, std::optional<Station>& laCopie) : station(sujet), copie(laCopie) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        station.supprimer(this);
+        copie.emplace(station);
+    }
+
+private:
+    Station& station;
+    std::optional<Station>& copie;
+};
+
+// Removes, at every call, an observer that is not registered.
+template <class Variante> class Etranger final : public Observateur {
+public:
+    explicit Etranger(Variante& sujet) : variante(sujet) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        horsMesure(variante, &inconnu);
+    }
+
+private:
+    class Inconnu final : public Observateur {
+    public:
+        void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+        {
+        }
+    };
+    Variante& variante;
+    Inconnu inconnu;
+};
+
+template <class Variante> void enregistrerRecepteurs(Variante& variante, std::size_t nombre)
+{
+    for (std::size_t i = 0; i < nombre; ++i) {
+        variante.enregistrer(recepteurs::at(i));
+    }
+}
+
+// The first pass of a new subject (or limit), or of a copy made during a
+// pass that had removed an observer, PASSES times: a pass that walks the
+// list twice only once shows there.
+template <class Variante> int premieresPasses(std::size_t nombre, int passes, bool copie = false)
+{
+    recepteurs::preparer(nombre);
+    for (int fois = 0; fois < passes; ++fois) {
+        Variante variante;
+        enregistrerRecepteurs(variante, nombre);
+        if constexpr (std::is_same_v<Variante, Station>) {
+            if (copie) {
+                std::optional<Station> laCopie;
+                Copieur copieur(variante, laCopie);
+                variante.enregistrer(&copieur);
+                variante.regler(-1.0);
+                mesurer(*laCopie, 1);
+                continue;
+            }
+        }
+        mesurer(variante, 1);
+    }
+    return recepteurs::total() == -1.0 ? 1 : 0;
+}
+
+template <class Variante> int retraitInconnu(std::size_t nombre, int passes)
+{
+    recepteurs::preparer(nombre);
+    Variante variante;
+    enregistrerRecepteurs(variante, nombre);
+    Etranger<Variante> etranger(variante);
+    variante.enregistrer(&etranger);
+    mesurer(variante, passes);
+    return recepteurs::total() == -1.0 ? 1 : 0;
+}
+
 template <class Variante> int executer(std::size_t nombre, int passes, bool apresRetrait = false)
 {
     recepteurs::preparer(nombre);
     Variante variante;
-    for (std::size_t i = 0; i < nombre; ++i) {
-        variante.enregistrer(recepteurs::at(i));
-    }
+    enregistrerRecepteurs(variante, nombre);
     if constexpr (std::is_same_v<Variante, Station>) {
         // One pass in which an observer removed itself, before the passes
         // measured: they must cost what they cost before it.
@@ -92,6 +181,21 @@ int main(int argc, char** argv)
     }
     if (std::strcmp(variante, "StationApresRetrait") == 0) {
         return executer<Station>(nombre, passes, true);
+    }
+    if (std::strcmp(variante, "StationCopieEnPasse") == 0) {
+        return premieresPasses<Station>(nombre, passes, true);
+    }
+    if (std::strcmp(variante, "StationPremierePasse") == 0) {
+        return premieresPasses<Station>(nombre, passes);
+    }
+    if (std::strcmp(variante, "LimitePremierePasse") == 0) {
+        return premieresPasses<Limite>(nombre, passes);
+    }
+    if (std::strcmp(variante, "StationRetraitInconnu") == 0) {
+        return retraitInconnu<Station>(nombre, passes);
+    }
+    if (std::strcmp(variante, "LimiteRetraitInconnu") == 0) {
+        return retraitInconnu<Limite>(nombre, passes);
     }
     if (std::strcmp(variante, "Remous") == 0) {
         // N is the number of registrations and removals in each pass.

@@ -25,34 +25,48 @@ for configuration in "${configurations[@]}"; do
 done
 
 # Instructions that callgrind counts in `mesurer` (or in the function named
-# fifth), for one variant.
+# fifth), for one variant, less those of what an observer does in
+# `horsMesure`.
 compter() {
   local banc="$1" variante="$2" taille="$3" passes="$4" fonction="${5:-mesurer}"
   valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no \
-    "--toggle-collect=*$fonction*" "$banc/instructions" "$variante" "$taille" "$passes" 2>&1 \
+    "--toggle-collect=*$fonction*" "--toggle-collect=*horsMesure*" \
+    "$banc/instructions" "$variante" "$taille" "$passes" 2>&1 \
     | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
 if [[ "${1:-}" == "--check" ]]; then
   # Instruction counts do not wander with the machine, so they can fail a
-  # run: the subject's instructions per observer told, over the limit's,
-  # also after a pass in which an observer removed itself.
+  # run: the subject's instructions per observer told, over the limit's, on
+  # every path where a pass must walk the list once: after a pass in which
+  # an observer removed itself, the first pass of a copy made during such a
+  # pass, the first pass of a new subject, and passes in which an observer
+  # removes one that is not registered (against the limit doing the same).
+  # Each variant with the limit it is held to; the symbols bound at start,
+  # so that no first call pays for the dynamic linker.
+  export LD_BIND_NOW=1
+  variantes=(Station:Limite StationApresRetrait:Limite StationCopieEnPasse:LimitePremierePasse
+    StationPremierePasse:LimitePremierePasse StationRetraitInconnu:LimiteRetraitInconnu)
   echec=0
-  printf '%-12s %-20s %6s %10s %8s\n' compiler variant N ratio target
+  printf '%-12s %-22s %6s %10s %8s\n' compiler variant N ratio target
   for configuration in "${configurations[@]}"; do
     banc="build/$configuration/bench"
     for cible in "1 1.20" "10 1.05" "1000 1.02"; do
       read -r taille plafond <<< "$cible"
       passes=$((100000 / taille > 10 ? 100000 / taille : 10))
-      limite=$(compter "$banc" Limite "$taille" "$passes")
-      for variante in Station StationApresRetrait; do
+      declare -A limites=()
+      for paire in "${variantes[@]}"; do
+        variante="${paire%%:*}" limite="${paire##*:}"
+        [[ -n "${limites[$limite]:-}" ]] \
+          || limites[$limite]=$(compter "$banc" "$limite" "$taille" "$passes")
         station=$(compter "$banc" "$variante" "$taille" "$passes")
-        rapport=$(awk -v s="$station" -v l="$limite" 'BEGIN { printf "%.3f", s / l }')
+        rapport=$(awk -v s="$station" -v l="${limites[$limite]}" 'BEGIN { printf "%.3f", s / l }')
         verdict=$(awk -v r="$rapport" -v p="$plafond" 'BEGIN { print (r <= p) ? "met" : "MISSED" }')
-        printf '%-12s %-20s %6s %10s %8s %s\n' "$configuration" "$variante" "$taille" "$rapport" \
+        printf '%-12s %-22s %6s %10s %8s %s\n' "$configuration" "$variante" "$taille" "$rapport" \
           "$plafond" "$verdict"
         [[ "$verdict" == met ]] || echec=1
       done
+      unset limites
     done
   done
   exit "$echec"

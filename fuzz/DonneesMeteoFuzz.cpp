@@ -3,9 +3,10 @@
 // registrations and removals (of known observers, the null pointer and one
 // never registered), readings, copies, assignments both ways and to itself,
 // and into scripts that observers play from inside actualiser: the same, and
-// setting a reading in a nested pass, guarded or not, or throwing. The program runs
-// on DonneesMeteo and on the model of the live-list rules; the two traces of
-// notifications must match to the bit.
+// setting a reading in a nested pass, guarded or not, or throwing. The program
+// runs on DonneesMeteo and on the model of the live-list rules; the two traces
+// must match: the notifications to the bit, and after every operation the
+// entries held, counted at the allocator.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Entrees.h"
+#include "support/Allocations.h"
 #include "support/ListeVivante.h"
 
 namespace {
@@ -39,9 +41,15 @@ Action lireAction(FuzzedDataProvider& donnees)
     return action;
 }
 
+long long blocsEnUsage()
+{
+    return allocations::faites() - allocations::liberees();
+}
+
 Programme decoder(FuzzedDataProvider& donnees)
 {
     Programme programme;
+    programme.blocsEnUsage = blocsEnUsage;
     for (auto& script : programme.scripts) {
         const int nb = donnees.ConsumeIntegralInRange(0, 3);
         for (int i = 0; i < nb; ++i) {

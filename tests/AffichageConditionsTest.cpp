@@ -180,7 +180,8 @@ TEST(AffichageConditions, AssignmentTakesTheReadingsAndKeepsTheRegistration)
         autre.setHumidite(2.0);
         sienne.setPression(9.0);
         if (temporaire) {
-            a = std::move(b);
+            // The move assignment a user writes; the display's copies.
+            a = std::move(b);  // NOLINT(performance-move-const-arg)
         } else {
             a = b;
         }

@@ -192,7 +192,8 @@ TEST(AffichageStatistiques, AssignmentTakesTheStatisticsAndKeepsTheRegistration)
         }
         sienne.setPression(9.0);
         if (temporaire) {
-            a = std::move(b);
+            // The move assignment a user writes; the display's copies.
+            a = std::move(b);  // NOLINT(performance-move-const-arg)
         } else {
             a = b;
         }
@@ -262,6 +263,48 @@ TEST(AffichageStatistiques, DerivedDisplayIsToldAndUnregistersWhenDeletedAsTheDi
     EXPECT_EQ(sujet.supprimes, sujet.enregistres);
 }
 
+// The temperature's count and sum, reached by name. A count only grows by
+// notification, and the 2^31 it takes to bring one to the largest int are
+// too many for the sanitizers' runs. An explicit instantiation may name a
+// private member (access is not checked there), so these pointers reach the
+// two fields of the class as it ships: no seam in its source, no build of
+// its own, and no layout assumed, as a copy of raw bytes would.
+struct CompteTemperature {
+    using type = int AffichageStatistiques::*;
+    friend type pointeur(CompteTemperature /*cle*/);
+};
+struct SommeTemperature {
+    using type = double AffichageStatistiques::*;
+    friend type pointeur(SommeTemperature /*cle*/);
+};
+template <class Champ, typename Champ::type membre> struct Ouvrir {
+    friend typename Champ::type pointeur(Champ /*cle*/) { return membre; }
+};
+template struct Ouvrir<CompteTemperature, &AffichageStatistiques::nbTemperature>;
+template struct Ouvrir<SommeTemperature, &AffichageStatistiques::sommeTemperature>;
+
+// The long test below, from three readings short of the largest int: the
+// display is told 1, 2, 1, then holds the count and sum of 2^31 - 3 readings
+// alternating 1 and 2, as if told them all. Quick, so it runs in every build.
+TEST(AffichageStatistiques, CountStopsAtTheLargestIntFromNearIt)
+{
+    SujetTemoin sujet;
+    AffichageStatistiques affichage(&sujet);
+    Observateur* facette = sujet.enregistres.front();
+    for (const double lecture : {1.0, 2.0, 1.0}) {
+        facette->actualiser(lecture, 0.0, 0.0);
+    }
+    constexpr int comptees = std::numeric_limits<int>::max() - 2;  // odd: the last one is 1
+    affichage.*pointeur(CompteTemperature{}) = comptees;
+    affichage.*pointeur(SommeTemperature{}) = (3.0 * comptees - 1.0) / 2.0;
+    facette->actualiser(2.0, 0.0, 0.0);
+    facette->actualiser(1e12, 0.0, 0.0);  // the last one counted
+    facette->actualiser(3e12, 0.0, 0.0);  // moves the current value and the maximum only
+    SortieCapturee sortie;
+    affichage.afficher();
+    EXPECT_EQ(sortie.lire(), "Statistiques :\n T=3e+12;  T max=3e+12;  T min=1;  T moy=467.161\n");
+}
+
 TEST(AffichageStatistiques, NullSubjectRegistersNowhere)
 {
     AffichageStatistiques affichage(nullptr);
@@ -274,7 +317,8 @@ TEST(AffichageStatistiques, NullSubjectRegistersNowhere)
 
 // Counts temperatures up to the largest int and one beyond: some 2^31
 // notifications, too slow for the sanitizer and valgrind runs, so CTest runs
-// it on its own, labelled long. Its last two readings tell apart a count
+// it on its own, labelled long (CountStopsAtTheLargestIntFromNearIt takes the
+// same branch in every build). Its last two readings tell apart a count
 // that stops where it should (average 467.161), one short (1.5) and a sum
 // that goes on after the count has stopped (1864.15).
 TEST(AffichageStatistiques, CountStopsAtTheLargestInt)

@@ -68,13 +68,19 @@ std::vector<Action> operationsPossibles()
 }
 
 // From inside actualiser: nothing, register or remove A, B or the null
-// pointer (so itself or the other), set the humidity in a nested pass, throw.
+// pointer (so itself or the other), set the humidity in a nested pass,
+// letting through or catching what it throws, throw, assign the subject the
+// other one or the other one the subject. A caught exception lets the outer
+// pass go on, standing on entries that the nested pass emptied.
 std::vector<Action> reactionsPossibles()
 {
     std::vector<Action> possibles{{Geste::Rien, 0, 0, 0.0}};
     ajouterInscriptions(possibles);
     possibles.push_back({Geste::Regler, 0, 1, 0.0});
+    possibles.push_back({Geste::ReglerGarde, 0, 1, 0.0});
     possibles.push_back({Geste::Lancer, 0, 0, 0.0});
+    possibles.push_back({Geste::Affecter, 0, 0, 0.0});
+    possibles.push_back({Geste::AffecterAutre, 0, 0, 0.0});
     return possibles;
 }
 
@@ -114,6 +120,20 @@ std::string decrire(const Programme& programme)
     return texte.str();
 }
 
+// Plays the program on S, and raises each scripted observer's count of
+// calls that played their scripts to what this run reached.
+template <class S>
+std::vector<Ligne> jouer(const Programme& programme,
+                         std::array<int, observateursScriptes>& appelsJoues)
+{
+    Banc<S> banc(programme);
+    std::vector<Ligne> trace = banc.jouer();
+    for (std::size_t i = 0; i < appelsJoues.size(); ++i) {
+        appelsJoues.at(i) = std::max(appelsJoues.at(i), banc.appelsJoues(static_cast<int>(i)));
+    }
+    return trace;
+}
+
 TEST(DonneesMeteoExhaustif, EveryProgramWithinTheBoundBehavesAsTheModel)
 {
     const std::vector<Action> operations = operationsPossibles();
@@ -131,8 +151,11 @@ TEST(DonneesMeteoExhaustif, EveryProgramWithinTheBoundBehavesAsTheModel)
     programme.operations.resize(nbOperations);
 
     // Each program is a number written in two bases: one digit per scripted
-    // call, one per top-level operation.
+    // call, the lowest, then one per top-level operation. A scripted call
+    // that no run reached, while the digits above it held, leaves those runs
+    // the same whatever its reaction: its other values are skipped.
     std::vector<std::size_t> chiffres(nbReactions + nbOperations, 0);
+    std::vector<bool> atteint(nbReactions, false);
     long long joues = 0;
     int echecs = 0;
     bool fini = false;
@@ -148,8 +171,10 @@ TEST(DonneesMeteoExhaustif, EveryProgramWithinTheBoundBehavesAsTheModel)
             programme.operations[i].valeur = 10.0 * static_cast<double>(i + 1);
         }
 
-        const std::vector<Ligne> reelle = Banc<Reel>(programme).jouer();
-        const std::vector<Ligne> modele = Banc<Modele>(programme).jouer();
+        // One bench at a time: the real one counts the blocks in use.
+        std::array<int, observateursScriptes> appelsJoues{};
+        const std::vector<Ligne> reelle = jouer<Reel>(programme, appelsJoues);
+        const std::vector<Ligne> modele = jouer<Modele>(programme, appelsJoues);
         if (!(reelle == modele)) {
             ++echecs;
             std::size_t ligne = 0;
@@ -162,19 +187,37 @@ TEST(DonneesMeteoExhaustif, EveryProgramWithinTheBoundBehavesAsTheModel)
                           << decrire(programme);
         }
         ++joues;
+        for (std::size_t i = 0; i < nbReactions; ++i) {
+            const int qui = static_cast<int>(i / appelsScriptes);
+            const int appel = static_cast<int>(i % appelsScriptes) + 1;
+            if (appelsJoues.at(static_cast<std::size_t>(qui)) >= appel) {
+                atteint[i] = true;
+            }
+        }
 
         // The next number.
         fini = true;
         for (std::size_t i = 0; i < chiffres.size(); ++i) {
-            const std::size_t base = i < nbReactions ? reactions.size() : operations.size();
-            if (++chiffres[i] < base) {
+            const bool reaction = i < nbReactions;
+            const std::size_t base = reaction ? reactions.size() : operations.size();
+            if ((!reaction || atteint[i]) && ++chiffres[i] < base) {
+                if (reaction) {
+                    atteint[i] = false;
+                }
                 fini = false;
                 break;
             }
             chiffres[i] = 0;
+            if (reaction) {
+                atteint[i] = false;
+            }
         }
     }
-    std::cout << "played " << joues << " programs\n";
+    long long distincts = 1;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        distincts *= static_cast<long long>(i < nbReactions ? reactions.size() : operations.size());
+    }
+    std::cout << "played " << joues << " runs for " << distincts << " distinct programs\n";
 }
 
 }  // namespace

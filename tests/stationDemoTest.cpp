@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -35,7 +38,12 @@ struct Execution {
 };
 
 enum class Entree { Vide, Fermee };
-enum class Sortie { Tube, Pleine, Fermee };
+enum class Sortie { Tube, Pleine, Fermee, Limitee };
+
+// The file size that a run whose output goes to a file may reach: the writes
+// fail within the statistics block (which starts at byte 38), past its
+// first line.
+constexpr rlim_t tailleLimite = 100;
 
 std::string lireTout(int descripteur)
 {
@@ -50,7 +58,8 @@ std::string lireTout(int descripteur)
 }
 
 // Runs the demonstration with the given arguments; its standard output goes
-// to a pipe, to a full device or nowhere.
+// to a pipe, to a full device, nowhere, or to a file that may not grow past
+// tailleLimite bytes (what it holds is then the output read).
 Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vide,
                  Sortie vers = Sortie::Tube)
 {
@@ -65,6 +74,12 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
     std::array<int, 2> erreurs{};
     if (pipe(sortie.data()) != 0 || pipe(erreurs.data()) != 0) {
         ADD_FAILURE() << "pipe";
+        return {};
+    }
+    // Made before the fork, so that the parent reads back what the child wrote.
+    std::FILE* fichier = vers == Sortie::Limitee ? std::tmpfile() : nullptr;
+    if (vers == Sortie::Limitee && fichier == nullptr) {
+        ADD_FAILURE() << "tmpfile";
         return {};
     }
     arguments.insert(arguments.begin(), STATION_DEMO);
@@ -83,6 +98,13 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
             dup2(sortie[1], STDOUT_FILENO);
         } else if (vers == Sortie::Pleine) {
             dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        } else if (vers == Sortie::Limitee) {
+            // A write past the limit then fails with EFBIG instead of
+            // killing the process; both settings hold across exec.
+            const rlimit limite{tailleLimite, tailleLimite};
+            setrlimit(RLIMIT_FSIZE, &limite);
+            std::signal(SIGXFSZ, SIG_IGN);
+            dup2(fileno(fichier), STDOUT_FILENO);
         } else {
             close(STDOUT_FILENO);
         }
@@ -102,6 +124,11 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
     int etat = 0;
     waitpid(enfant, &etat, 0);
     execution.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+    if (fichier != nullptr) {
+        std::rewind(fichier);
+        execution.sortie = lireTout(dup(fileno(fichier)));
+        std::fclose(fichier);
+    }
     return execution;
 }
 
@@ -139,6 +166,16 @@ class SortieEnEchec : public testing::TestWithParam<Sortie> {};
 TEST_P(SortieEnEchec, IsReportedAndFailsTheRun)
 {
     const Execution execution = lancer({}, Entree::Vide, GetParam());
+    EXPECT_EQ(execution.statut, 1);
+    EXPECT_EQ(execution.erreurs, "stationDemo: error writing to standard output\n");
+}
+
+// The output fails late, in the statistics block: every byte up to the limit
+// was written, and the run still fails.
+TEST(stationDemo, OutputFailingLateIsReportedAndFailsTheRun)
+{
+    const Execution execution = lancer({}, Entree::Vide, Sortie::Limitee);
+    EXPECT_EQ(execution.sortie, sortieAttendue.substr(0, tailleLimite));
     EXPECT_EQ(execution.statut, 1);
     EXPECT_EQ(execution.erreurs, "stationDemo: error writing to standard output\n");
 }

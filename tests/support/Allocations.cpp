@@ -63,6 +63,24 @@ void* operator new[](std::size_t taille)
 {
     return allouer(taille);
 }
+// The forms that do not throw, which the fuzzing engine uses: left to the
+// sanitizer's runtime, their blocks would come back to the delete below.
+void* operator new(std::size_t taille, const std::nothrow_t& /*sans*/) noexcept
+{
+    try {
+        return allouer(taille);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t taille, const std::nothrow_t& /*sans*/) noexcept
+{
+    try {
+        return allouer(taille);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 void operator delete(void* bloc) noexcept
 {
     liberer(bloc);
@@ -76,6 +94,14 @@ void operator delete(void* bloc, std::size_t /*taille*/) noexcept
     liberer(bloc);
 }
 void operator delete[](void* bloc, std::size_t /*taille*/) noexcept
+{
+    liberer(bloc);
+}
+void operator delete(void* bloc, const std::nothrow_t& /*sans*/) noexcept
+{
+    liberer(bloc);
+}
+void operator delete[](void* bloc, const std::nothrow_t& /*sans*/) noexcept
 {
     liberer(bloc);
 }

@@ -85,6 +85,10 @@ public:
 
     const Programme& programme() const { return aJouer; }
 
+    // How many calls of the identity `qui` played their scripts: the
+    // reactions of its later calls were never reached.
+    int appelsJoues(int qui) const { return appels.at(static_cast<std::size_t>(qui)); }
+
     std::vector<Ligne> jouer()
     {
         for (const Action& operation : aJouer.operations) {

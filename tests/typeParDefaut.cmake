@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# Configures the project afresh, at the top level, with a single-configuration
+# generator and no build type, and fails unless it builds Release: the build
+# type in the cache, and the Release flags on the subject's compile command.
+#   cmake -DSOURCE=... -DWORK=... -DGENERATOR=Ninja -DCXX=g++ -P typeParDefaut.cmake
+foreach(variable SOURCE WORK GENERATOR CXX)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "${variable} is not set")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK})
+# No build type from the environment either: CMake would take it as given.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=CMAKE_BUILD_TYPE
+          ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
+          -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+  OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie RESULT_VARIABLE statut)
+if(NOT statut EQUAL 0)
+  message(FATAL_ERROR "configuring failed:\n${sortie}")
+endif()
+
+load_cache(${WORK} READ_WITH_PREFIX cache_ CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS_RELEASE)
+if(NOT cache_CMAKE_BUILD_TYPE STREQUAL "Release")
+  message(FATAL_ERROR "build type \"${cache_CMAKE_BUILD_TYPE}\", not Release")
+endif()
+file(READ ${WORK}/compile_commands.json commandes)
+string(REGEX MATCH "\"command\": \"[^\"]*DonneesMeteo\\.cpp\"" commande "${commandes}")
+string(FIND "${commande}" " ${cache_CMAKE_CXX_FLAGS_RELEASE} " position)
+if(commande STREQUAL "" OR position EQUAL -1)
+  message(FATAL_ERROR "the subject is not compiled with the Release flags "
+                      "(${cache_CMAKE_CXX_FLAGS_RELEASE}):\n${commande}")
+endif()
+file(REMOVE_RECURSE ${WORK})
+message(STATUS "no build type given: Release (${cache_CMAKE_CXX_FLAGS_RELEASE})")
