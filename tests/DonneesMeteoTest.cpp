@@ -802,7 +802,7 @@ void jouerLigne(DonneesMeteo& sujet, const std::vector<std::string>& cellules, b
     const bool lance = cellules.at(Journal).find("throws") != std::string::npos;
     const Scene::Bilan bilan = scene.reglerTemperature(lance);
     EXPECT_EQ(scene.lireJournal(), code(cellules.at(Journal)));
-    EXPECT_EQ(scene.ordre(), code(cellules.at(Ensuite)));
+    EXPECT_EQ(scene.suite(), code(cellules.at(Ensuite)));
     EXPECT_EQ(std::to_string(bilan.allouees), code(cellules.at(Allouees)));
     EXPECT_EQ(std::to_string(bilan.liberees), code(cellules.at(Liberees)));
     if (vivante) {
@@ -888,21 +888,25 @@ TEST(DonneesMeteo, TheNaiveSubjectsOnThePageDoWhatItSays)
 }
 
 // The page's excerpt of the sanitizer's report on the erasing subject names
-// functions, not lines: each of its lines, but the "..." that stand for the
-// frames left out and a "..." that ends a line cut short, must be found in
-// the report, in the page's order.
+// functions, not lines: each piece of it between the "..." that stand for
+// what was cut must be found in the report, in the page's order.
 TEST(DonneesMeteoDeathTest, ErasingInPlaceWhileWalkingReadsAReleasedNode)
 {
     std::string suite;
     for (const std::string& ligne : lirePage("<!-- asan -->")) {
-        std::string piece = ligne.substr(ligne.find_first_not_of(' '));
-        if (piece.rfind("```", 0) == 0 || piece == "...") {
+        if (ligne.rfind("```", 0) == 0) {
             continue;
         }
-        if (piece.size() > 4 && piece.compare(piece.size() - 4, 4, " ...") == 0) {
-            piece.resize(piece.size() - 4);
+        std::size_t debut = 0;
+        while (debut < ligne.size()) {
+            const std::size_t fin = std::min(ligne.find("...", debut), ligne.size());
+            const std::size_t premier = ligne.find_first_not_of(' ', debut);
+            const std::size_t dernier = ligne.find_last_not_of(' ', fin - 1);
+            if (premier < fin && dernier != std::string::npos && dernier >= premier) {
+                suite += ".*" + litteral(ligne.substr(premier, dernier + 1 - premier));
+            }
+            debut = fin + 3;
         }
-        suite += ".*" + litteral(piece);
     }
     ASSERT_FALSE(suite.empty()) << "no report in " << PAGE_REENTRANCE;
 #ifdef STATION_ASAN

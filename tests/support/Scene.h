@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,20 +110,26 @@ public:
                 allocations::liberees() - liberationsDesActeurs - liberees};
     }
 
-    // Who a plain notification tells now, in order.
-    std::string ordre()
+    // What a plain notification tells now, the scripts put away.
+    std::string suite()
     {
         for (auto& [nom, acteur] : acteurs) {
             acteur.actions.clear();
         }
         journal.clear();
         sujet.notifierObservateurs();
+        return lireJournal();
+    }
+
+    // Who a plain notification tells now, in order.
+    std::string ordre()
+    {
+        std::istringstream entrees(suite());
         std::string noms;
-        // cppcheck-suppress knownEmptyContainer ; the observers have just written it
-        for (const std::string& entree : journal) {
+        std::string entree;
+        while (entrees >> entree) {
             noms += entree.front();
         }
-        journal.clear();
         return noms;
     }
 
