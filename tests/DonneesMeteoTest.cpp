@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <fstream>
 #include <list>
 #include <memory>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -267,7 +269,7 @@ TEST(DonneesMeteo, MovedFromSubjectKeepsItsObserversAndNotifies)
 {
     Scene scene;
     scene.inscrire("AB");
-    DonneesMeteo deplace(std::move(scene.sujet));
+    DonneesMeteo deplace(std::move(scene.sujet));  // NOLINT(performance-move-const-arg): it copies
     deplace.setTemperature(1.0);
     scene.sujet.setHumidite(2.0);  // NOLINT(bugprone-use-after-move): moving copies
     EXPECT_EQ(scene.lireJournal(), "A(1,0,0) B(1,0,0) A(0,2,0) B(0,2,0)");
@@ -883,6 +885,57 @@ TEST(DonneesMeteo, TheNaiveSubjectsOnThePageDoWhatItSays)
             EXPECT_EQ(facon, "DonneesMeteo");
             DonneesMeteo sujet;
             jouerLigne(sujet, cellules, true);
+        }
+    }
+}
+
+// The numbers of a text, as written: runs of digits and points that no
+// letter or digit precedes.
+std::set<std::string> nombres(const std::string& texte)
+{
+    std::set<std::string> trouves;
+    const auto chiffre = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const bool debut = i == 0 || (std::isalnum(static_cast<unsigned char>(texte[i - 1])) == 0 &&
+                                      texte[i - 1] != '.');
+        if (!chiffre(texte[i]) || !debut) {
+            continue;
+        }
+        std::size_t fin = i;
+        while (fin < texte.size() && (chiffre(texte[fin]) || texte[fin] == '.')) {
+            ++fin;
+        }
+        std::string nombre = texte.substr(i, fin - i);
+        while (nombre.back() == '.') {
+            nombre.pop_back();
+        }
+        trouves.insert(nombre);
+        i = fin;
+    }
+    return trouves;
+}
+
+// The sections of the page on costs quote the benchmark report, and only it:
+// each of their numbers is one that the report writes, as it writes it.
+TEST(DonneesMeteo, TheFiguresOnThePageAreThoseOfTheReport)
+{
+    const auto lire = [](const std::string& chemin) {
+        std::ifstream fichier(chemin);
+        std::ostringstream texte;
+        texte << fichier.rdbuf();
+        return texte.str();
+    };
+    const std::string page = lire(PAGE_REENTRANCE);
+    std::string chemin = PAGE_REENTRANCE;
+    chemin.replace(chemin.rfind('/') + 1, std::string::npos, "benchmarks.md");
+    const std::set<std::string> rapport = nombres(lire(chemin));
+    ASSERT_FALSE(rapport.empty()) << "no report at " << chemin;
+    for (const char* titre : {"## What it costs", "## When to choose which"}) {
+        const std::size_t debut = page.find(titre);
+        ASSERT_NE(debut, std::string::npos) << titre;
+        const std::size_t fin = page.find("\n## ", debut);
+        for (const std::string& nombre : nombres(page.substr(debut, fin - debut))) {
+            EXPECT_EQ(rapport.count(nombre), 1U) << titre << ": " << nombre;
         }
     }
 }
