@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Affichage.h"
+#include "ExempleDeLaPage.h"
 #include "Observateur.h"
 #include "support/Allocations.h"
 #include "support/Scene.h"
@@ -887,6 +888,20 @@ TEST(DonneesMeteo, TheNaiveSubjectsOnThePageDoWhatItSays)
             jouerLigne(sujet, cellules, true);
         }
     }
+}
+
+// The page's guard, as the page shows it: the observer that sets a reading
+// from inside actualiser is told by the nested pass that it began, and does
+// nothing there. Without its guard the test would never end.
+TEST(DonneesMeteo, TheGuardOnThePageStopsItsOwnNestedCall)
+{
+    Scene scene;
+    exemple::Derive derive(scene.sujet);
+    scene.sujet.enregistrerObservateur(&derive);
+    scene.inscrire("B");
+    scene.sujet.setTemperature(20.0);
+    scene.sujet.setTemperature(21.0);
+    EXPECT_EQ(scene.lireJournal(), "B(20,0,1020) B(20,0,1020) B(21,0,1021) B(21,0,1021)");
 }
 
 // The numbers of a text, as written: runs of digits and points that no
