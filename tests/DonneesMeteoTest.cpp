@@ -904,6 +904,86 @@ TEST(DonneesMeteo, TheGuardOnThePageStopsItsOwnNestedCall)
     EXPECT_EQ(scene.lireJournal(), "B(20,0,1020) B(20,0,1020) B(21,0,1021) B(21,0,1021)");
 }
 
+// The sequence diagram of the page draws one row of the rules, call by call:
+// its calls of actualiser on the scripted observers are what the row tells,
+// each step of the row's script is one of its calls, and each call returns
+// to its caller, the innermost first.
+TEST(DonneesMeteo, TheSequenceOnThePageIsItsRow)
+{
+    const std::string marque = "<!-- sequence: ";
+    std::string nom;
+    {
+        std::ifstream page(PAGE_REENTRANCE);
+        std::string ligne;
+        while (std::getline(page, ligne) && ligne.rfind(marque, 0) != 0) {
+        }
+        ASSERT_EQ(ligne.rfind(marque, 0), 0U) << "no sequence in " << PAGE_REENTRANCE;
+        nom = ligne.substr(marque.size(), ligne.rfind(" -->") - marque.size());
+    }
+    std::vector<std::string> ligneDuCas;
+    for (const auto& cellules : lireTableau("<!-- rules -->")) {
+        if (cellules.at(0) == " " + nom + " ") {
+            ligneDuCas = cellules;
+        }
+    }
+    ASSERT_FALSE(ligneDuCas.empty()) << "no row named " << nom;
+
+    std::vector<std::pair<std::string, std::string>> appelsEnCours;
+    std::vector<std::string> appels;
+    std::string dits;
+    // The scripted observers are the participants of one letter with no
+    // other name; the subject and its do-nothing observer have one.
+    std::set<std::string> acteurs;
+    for (const std::string& ligne : lirePage(marque)) {
+        const std::string participant = "    participant ";
+        if (ligne.rfind(participant, 0) == 0 && ligne.size() == participant.size() + 1) {
+            acteurs.insert(ligne.substr(participant.size()));
+        }
+        const std::size_t retour = ligne.find("-->>");
+        const std::size_t appel = ligne.find("->>");
+        const std::size_t deuxPoints = ligne.find(": ");
+        if (appel == std::string::npos || deuxPoints == std::string::npos) {
+            continue;
+        }
+        const std::size_t debut = ligne.find_first_not_of(' ');
+        if (retour != std::string::npos) {
+            const std::string de = ligne.substr(debut, retour - debut);
+            const std::string vers = ligne.substr(retour + 4, deuxPoints - retour - 4);
+            ASSERT_FALSE(appelsEnCours.empty()) << ligne;
+            EXPECT_EQ(appelsEnCours.back(), std::make_pair(vers, de)) << ligne;
+            appelsEnCours.pop_back();
+            continue;
+        }
+        const std::string de = ligne.substr(debut, appel - debut);
+        const std::string vers = ligne.substr(appel + 3, deuxPoints - appel - 3);
+        const std::string quoi = ligne.substr(deuxPoints + 2);
+        appelsEnCours.emplace_back(de, vers);
+        appels.push_back(de + ":" + quoi);
+        const std::string actualiser = "actualiser(";
+        if (acteurs.count(vers) != 0 && quoi.rfind(actualiser, 0) == 0) {
+            std::string lecture = quoi.substr(actualiser.size() - 1);
+            lecture.erase(std::remove(lecture.begin(), lecture.end(), ' '), lecture.end());
+            dits += (dits.empty() ? "" : " ") + vers + lecture;
+        }
+    }
+    EXPECT_TRUE(appelsEnCours.empty()) << "calls that never return";
+    EXPECT_EQ(dits, code(ligneDuCas.at(Journal)));
+
+    std::istringstream script(code(ligneDuCas.at(Script)));
+    std::string geste;
+    while (script >> geste) {
+        const std::string quoi = geste.substr(geste.find(':') + 1);
+        const std::string dessin =
+            quoi == "set"       ? "setHumidite(2)"
+            : quoi.at(0) == '-' ? "supprimerObservateur(" + quoi.substr(1) + ")"
+            : quoi.at(0) == '+' ? "enregistrerObservateur(" + quoi.substr(1) + ")"
+                                : quoi;
+        EXPECT_NE(std::find(appels.begin(), appels.end(), geste.substr(0, 1) + ":" + dessin),
+                  appels.end())
+            << geste;
+    }
+}
+
 // The numbers of a text, as written: runs of digits and points that no
 // letter or digit precedes.
 std::set<std::string> nombres(const std::string& texte)
