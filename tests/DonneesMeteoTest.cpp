@@ -958,12 +958,13 @@ TEST(DonneesMeteo, TheSequenceOnThePageIsItsRow)
         const std::string vers = ligne.substr(appel + 3, deuxPoints - appel - 3);
         const std::string quoi = ligne.substr(deuxPoints + 2);
         appelsEnCours.emplace_back(de, vers);
-        appels.push_back(de + ":" + quoi);
+        appels.push_back(de);
+        appels.back().append(":").append(quoi);
         const std::string actualiser = "actualiser(";
         if (acteurs.count(vers) != 0 && quoi.rfind(actualiser, 0) == 0) {
             std::string lecture = quoi.substr(actualiser.size() - 1);
             lecture.erase(std::remove(lecture.begin(), lecture.end(), ' '), lecture.end());
-            dits += (dits.empty() ? "" : " ") + vers + lecture;
+            dits.append(dits.empty() ? "" : " ").append(vers).append(lecture);
         }
     }
     EXPECT_TRUE(appelsEnCours.empty()) << "calls that never return";
