@@ -12,15 +12,17 @@
 
 namespace {
 
-using Fonction = std::function<void()>;
+// What an observer does with the value emitted, for DonneesMeteo the
+// temperature.
+using Fonction = std::function<void(double)>;
 
 // An observer that runs a function.
 class Foncteur final : public Observateur {
 public:
     explicit Foncteur(Fonction aFaire) : faire(std::move(aFaire)) {}
-    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    void actualiser(double temperature, double /*humidite*/, double /*pression*/) override
     {
-        faire();
+        faire(temperature);
     }
 
 private:
@@ -28,7 +30,7 @@ private:
 };
 
 // Each library behind the same three operations: connect a function,
-// disconnect it, emit.
+// disconnect it, emit a value.
 class AvecDonneesMeteo {
 public:
     using Jeton = Observateur*;
@@ -40,7 +42,7 @@ public:
         return observateur;
     }
     void deconnecter(Jeton jeton) { donneesMeteo.supprimerObservateur(jeton); }
-    void emettre() { donneesMeteo.setTemperature(1.0); }
+    void emettre(double valeur = 1.0) { donneesMeteo.setTemperature(valeur); }
 
 private:
     std::list<Foncteur> foncteurs;  // before the subject, which points at them
@@ -54,10 +56,10 @@ public:
     static constexpr const char* nom = "Boost.Signals2";
     Jeton connecter(const Fonction& fonction) { return signal.connect(fonction); }
     static void deconnecter(const Jeton& jeton) { jeton.disconnect(); }
-    void emettre() { signal(); }
+    void emettre(double valeur = 1.0) { signal(valeur); }
 
 private:
-    boost::signals2::signal<void()> signal;
+    boost::signals2::signal<void(double)> signal;
 };
 #endif
 
@@ -68,10 +70,10 @@ public:
     static constexpr const char* nom = "libsigc++ 3";
     Jeton connecter(const Fonction& fonction) { return signal.connect(fonction); }
     static void deconnecter(Jeton jeton) { jeton.disconnect(); }
-    void emettre() { signal.emit(); }
+    void emettre(double valeur = 1.0) { signal.emit(valeur); }
 
 private:
-    sigc::signal<void()> signal;
+    sigc::signal<void(double)> signal;
 };
 #endif
 
@@ -84,10 +86,10 @@ public:
     {
         return QObject::connect(
             &emetteur, &EmetteurQt::mesures,
-            [fonction](double /*t*/, double /*h*/, double /*p*/) { fonction(); });
+            [fonction](double valeur, double /*h*/, double /*p*/) { fonction(valeur); });
     }
     static void deconnecter(const Jeton& jeton) { QObject::disconnect(jeton); }
-    void emettre() { Q_EMIT emetteur.mesures(1.0, 0.0, 0.0); }
+    void emettre(double valeur = 1.0) { Q_EMIT emetteur.mesures(valeur, 0.0, 0.0); }
 
 private:
     EmetteurQt emetteur;
@@ -103,13 +105,13 @@ template <class L> std::string connexionEnCours()
 {
     L l;
     std::string appels;
-    l.connecter([&] {
+    l.connecter([&](double /*valeur*/) {
         appels += 'A';
         if (appels.size() == 1) {
-            l.connecter([&] { appels += 'C'; });
+            l.connecter([&](double /*valeur*/) { appels += 'C'; });
         }
     });
-    l.connecter([&] { appels += 'B'; });
+    l.connecter([&](double /*valeur*/) { appels += 'B'; });
     l.emettre();
     if (appels == "ABC") {
         return "called in that emission";
@@ -124,12 +126,12 @@ template <class L> std::string deconnexionEnCours()
     L l;
     std::string appels;
     typename L::Jeton c{};
-    l.connecter([&] {
+    l.connecter([&](double /*valeur*/) {
         appels += 'A';
         l.deconnecter(c);
     });
-    l.connecter([&] { appels += 'B'; });
-    c = l.connecter([&] { appels += 'C'; });
+    l.connecter([&](double /*valeur*/) { appels += 'B'; });
+    c = l.connecter([&](double /*valeur*/) { appels += 'C'; });
     l.emettre();
     return appels == "AB" ? "not called" : "still called";
 }
@@ -140,12 +142,12 @@ template <class L> std::string deconnexionDeSoi()
     L l;
     std::string appels;
     typename L::Jeton b{};
-    l.connecter([&] { appels += 'A'; });
-    b = l.connecter([&] {
+    l.connecter([&](double /*valeur*/) { appels += 'A'; });
+    b = l.connecter([&](double /*valeur*/) {
         appels += 'B';
         l.deconnecter(b);
     });
-    l.connecter([&] { appels += 'C'; });
+    l.connecter([&](double /*valeur*/) { appels += 'C'; });
     l.emettre();
     l.emettre();
     return appels == "ABCAC" ? "safe; the emission goes on" : "goes wrong: " + appels;
@@ -156,13 +158,13 @@ template <class L> std::string emissionImbriquee()
 {
     L l;
     std::string appels;
-    l.connecter([&] {
+    l.connecter([&](double /*valeur*/) {
         appels += 'A';
         if (appels.size() == 1) {
             l.emettre();
         }
     });
-    l.connecter([&] { appels += 'B'; });
+    l.connecter([&](double /*valeur*/) { appels += 'B'; });
     l.emettre();
     return appels == "AABB" ? "runs whole first" : "goes otherwise: " + appels;
 }
@@ -172,12 +174,12 @@ template <class L> std::string exception()
 {
     L l;
     std::string appels;
-    l.connecter([&] { appels += 'A'; });
-    l.connecter([&] {
+    l.connecter([&](double /*valeur*/) { appels += 'A'; });
+    l.connecter([&](double /*valeur*/) {
         appels += 'B';
         throw Lancee{};
     });
-    l.connecter([&] { appels += 'C'; });
+    l.connecter([&](double /*valeur*/) { appels += 'C'; });
     try {
         l.emettre();
     } catch (const Lancee&) {
@@ -186,12 +188,33 @@ template <class L> std::string exception()
     return "caught: " + appels;
 }
 
+// A emits 2 from inside its call in an emission of 1: what B is passed
+// last, when the outer emission reaches it.
+template <class L> std::string argumentsApresImbrication()
+{
+    L l;
+    bool emis = false;
+    double tenue = 0.0;
+    l.connecter([&](double /*valeur*/) {
+        if (!emis) {
+            emis = true;
+            l.emettre(2.0);
+        }
+    });
+    l.connecter([&](double valeur) { tenue = valeur; });
+    l.emettre(1.0);
+    if (tenue == 2.0) {
+        return "the current value, 2";
+    }
+    return tenue == 1.0 ? "its own argument, 1" : "goes otherwise";
+}
+
 // The same function connected twice.
 template <class L> std::string connexionDouble()
 {
     L l;
     int appels = 0;
-    const Fonction compter = [&] { ++appels; };
+    const Fonction compter = [&](double /*valeur*/) { ++appels; };
     l.connecter(compter);
     l.connecter(compter);
     l.emettre();
@@ -208,7 +231,8 @@ template <class L> Colonne repondre()
 {
     return {L::nom,
             {connexionEnCours<L>(), deconnexionEnCours<L>(), deconnexionDeSoi<L>(),
-             emissionImbriquee<L>(), exception<L>(), connexionDouble<L>()}};
+             emissionImbriquee<L>(), argumentsApresImbrication<L>(), exception<L>(),
+             connexionDouble<L>()}};
 }
 
 }  // namespace
@@ -220,6 +244,7 @@ int main()
         "An observer disconnected during an emission, before it is reached, is",
         "An observer disconnecting itself while it is called is",
         "An emission from inside an observer",
+        "After a nested emission (A emits 2 during an emission of 1), the outer one passes B",
         "An exception from an observer",
         "An observer connected twice is",
     };

@@ -5,17 +5,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <fstream>
 #include <list>
 #include <memory>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "Affichage.h"
+#include "ExempleDeLaPage.h"
 #include "Observateur.h"
 #include "support/Allocations.h"
 #include "support/Scene.h"
@@ -267,7 +270,7 @@ TEST(DonneesMeteo, MovedFromSubjectKeepsItsObserversAndNotifies)
 {
     Scene scene;
     scene.inscrire("AB");
-    DonneesMeteo deplace(std::move(scene.sujet));
+    DonneesMeteo deplace(std::move(scene.sujet));  // NOLINT(performance-move-const-arg): it copies
     deplace.setTemperature(1.0);
     scene.sujet.setHumidite(2.0);  // NOLINT(bugprone-use-after-move): moving copies
     EXPECT_EQ(scene.lireJournal(), "A(1,0,0) B(1,0,0) A(0,2,0) B(0,2,0)");
@@ -599,6 +602,15 @@ TEST(DonneesMeteo, NullEntryIsKeptNeverToldAndRemovable)
 // examples in the notation of these tests. Each row is played here: the page
 // says what the code does.
 
+// The sanitizer build, where a read of released memory is reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define STATION_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STATION_ASAN 1
+#endif
+#endif
+
 // Subjects as one might first write them, each with a list and readings of
 // its own, told through the subject's virtual chain.
 class SujetNaif : public DonneesMeteo {
@@ -658,24 +670,56 @@ private:
     std::vector<Observateur*> liste;
 };
 
-// The cells of the rows of the first table after the line that holds
-// `marque`, the header and the rule under it left out.
-std::vector<std::vector<std::string>> lireTableau(const std::string& marque)
+#ifdef STATION_ASAN
+// Erases the entry in place while walking the list: the walk then steps on
+// from a released node. What follows is undefined; in a plain build glibc's
+// allocator has written into the node's first word, its next pointer, and
+// the walk crashes. Only the sanitizer's report is certain, so this subject
+// exists in the sanitizer build only.
+class SujetEffacement final : public SujetNaif {
+public:
+    void enregistrerObservateur(Observateur* observateur) override { liste.push_back(observateur); }
+    void supprimerObservateur(Observateur* observateur) override { liste.remove(observateur); }
+    void notifierObservateurs() override
+    {
+        for (auto entree = liste.begin(); entree != liste.end(); ++entree) {
+            dire(*entree);
+        }
+    }
+
+private:
+    std::list<Observateur*> liste;
+};
+#endif
+
+// The lines of the page that follow the line holding `marque`, up to the
+// first blank line after some.
+std::vector<std::string> lirePage(const std::string& marque)
 {
     std::ifstream page(PAGE_REENTRANCE);
     std::string ligne;
     while (std::getline(page, ligne) && ligne.find(marque) == std::string::npos) {
     }
-    std::vector<std::vector<std::string>> lignes;
-    bool dansLeTableau = false;
+    std::vector<std::string> lignes;
     while (std::getline(page, ligne)) {
-        if (ligne.rfind('|', 0) != 0) {
-            if (dansLeTableau) {
-                break;
-            }
-            continue;
+        if (!ligne.empty()) {
+            lignes.push_back(ligne);
+        } else if (!lignes.empty()) {
+            break;
         }
-        dansLeTableau = true;
+    }
+    return lignes;
+}
+
+// The cells of the rows of the table after the line that holds `marque`,
+// the header and the rule under it left out.
+std::vector<std::vector<std::string>> lireTableau(const std::string& marque)
+{
+    std::vector<std::vector<std::string>> lignes;
+    for (const std::string& ligne : lirePage(marque)) {
+        if (ligne.rfind('|', 0) != 0) {
+            break;
+        }
         std::vector<std::string> cellules;
         std::istringstream flot(ligne.substr(1));
         std::string cellule;
@@ -703,15 +747,17 @@ std::string code(const std::string& cellule)
 }
 
 // A script such as "A1:-B B1:set C2:throw": on A's first call it removes
-// B, and so on; +X registers X, 0 is the null pointer, set calls
-// setHumidite(2), assign assigns the other subject.
+// B, and so on; +X registers X, ~X destroys X, 0 is the null pointer, set
+// calls setHumidite(2), assign assigns the other subject.
 void jouerScript(Scene& scene, const std::string& script)
 {
     std::istringstream flot(script);
     std::string geste;
     while (flot >> geste) {
+        SCOPED_TRACE(geste);
         const char acteur = geste.at(0);
         const std::size_t deuxPoints = geste.find(':');
+        ASSERT_NE(deuxPoints, std::string::npos);
         const int appel = std::stoi(geste.substr(1, deuxPoints - 1));
         const std::string quoi = geste.substr(deuxPoints + 1);
         Action action{Action::Lancer, 0, appel};
@@ -720,34 +766,89 @@ void jouerScript(Scene& scene, const std::string& script)
         } else if (quoi == "assign") {
             action.genre = Action::Affecter;
         } else if (quoi != "throw") {
-            action.genre = quoi.at(0) == '+' ? Action::Enregistrer : Action::Supprimer;
+            ASSERT_EQ(quoi.size(), 2U);
+            const std::string genres = "+-~";
+            const std::size_t genre = genres.find(quoi.at(0));
+            ASSERT_NE(genre, std::string::npos);
+            action.genre =
+                std::array{Action::Enregistrer, Action::Supprimer, Action::Detruire}.at(genre);
             action.cible = quoi.at(1);
+            ASSERT_FALSE(action.genre == Action::Detruire && action.cible == acteur);
             scene.observateur(action.cible);  // made now, so that the pass allocates it not
         }
         scene[acteur].actions.push_back(action);
     }
 }
 
-// Plays one row: registers, scripts, sets the temperature to 1 and checks
-// what it told, whether it threw, what a later pass tells and, if given,
-// how many allocations the pass made.
-void jouerLigne(DonneesMeteo& sujet, const std::vector<std::string>& cellules)
+// The columns of both tables, after the first, which names the row.
+enum Colonne : std::size_t { Inscrits = 1, Script, Journal, Ensuite, Allouees, Liberees };
+
+// The other subject of `assign`, then the observers registered and scripted.
+void preparer(Scene& scene, const std::vector<std::string>& cellules)
 {
-    ASSERT_GE(cellules.size(), 5U);
-    SCOPED_TRACE(cellules.at(0));
-    Scene scene(sujet);
     scene.autre.setPression(3.0);
     scene.autre.enregistrerObservateur(&scene['X']);
     scene.autre.enregistrerObservateur(&scene['Y']);
-    scene.inscrire(code(cellules.at(1)));
-    jouerScript(scene, code(cellules.at(2)));
-    const bool lance = cellules.at(3).find("throws") != std::string::npos;
-    const long long allouees = scene.reglerTemperature(lance).allouees;
-    EXPECT_EQ(scene.lireJournal(), code(cellules.at(3)));
-    EXPECT_EQ(scene.ordre(), code(cellules.at(4)));
-    if (cellules.size() > 5 && !code(cellules.at(5)).empty()) {
-        EXPECT_EQ(std::to_string(allouees), code(cellules.at(5)));
+    scene.inscrire(code(cellules.at(Inscrits)));
+    jouerScript(scene, code(cellules.at(Script)));
+}
+
+// Plays one row: registers, scripts, sets the temperature to 1 and checks
+// what it told, whether it threw, what a later pass tells, and how many
+// allocations and releases the setter made. DonneesMeteo must also release
+// nothing while an observer is being told.
+void jouerLigne(DonneesMeteo& sujet, const std::vector<std::string>& cellules, bool vivante)
+{
+    ASSERT_GE(cellules.size(), Liberees + 1);
+    Scene scene(sujet);
+    preparer(scene, cellules);
+    const bool lance = cellules.at(Journal).find("throws") != std::string::npos;
+    const Scene::Bilan bilan = scene.reglerTemperature(lance);
+    EXPECT_EQ(scene.lireJournal(), code(cellules.at(Journal)));
+    EXPECT_EQ(scene.suite(), code(cellules.at(Ensuite)));
+    EXPECT_EQ(std::to_string(bilan.allouees), code(cellules.at(Allouees)));
+    EXPECT_EQ(std::to_string(bilan.liberees), code(cellules.at(Liberees)));
+    if (vivante) {
+        EXPECT_EQ(scene.liberationsEnPasse, 0) << "released while an observer was told";
     }
+}
+
+// A row whose pass reads released memory: played in the sanitizer build
+// only, where the pass must tell what the row says and then be stopped by
+// the sanitizer's report.
+bool estFatale(const std::vector<std::string>& cellules)
+{
+    return cellules.at(Journal).find("heap-use-after-free") != std::string::npos;
+}
+
+// `texte` as a pattern of a death test, which matches it literally.
+std::string litteral(const std::string& texte)
+{
+    std::string motif;
+    for (const char c : texte) {
+        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) {
+            motif += '\\';
+        }
+        motif += c;
+    }
+    return motif;
+}
+
+template <class Naif>
+void jouerLigneFatale(
+    [[maybe_unused]] const std::vector<std::string>& cellules,
+    [[maybe_unused]] const std::string& rapport = ".*AddressSanitizer: heap-use-after-free")
+{
+#ifdef STATION_ASAN
+    const auto jouer = [&cellules] {
+        Naif sujet;
+        Scene scene(sujet);
+        preparer(scene, cellules);
+        scene.aussiSurErreur = true;
+        sujet.setTemperature(1.0);
+    };
+    EXPECT_DEATH(jouer(), litteral(code(cellules.at(Journal))) + " " + rapport);
+#endif
 }
 
 TEST(DonneesMeteo, TheRulesOnThePageAreThoseOfTheCode)
@@ -755,8 +856,9 @@ TEST(DonneesMeteo, TheRulesOnThePageAreThoseOfTheCode)
     const auto lignes = lireTableau("<!-- rules -->");
     ASSERT_FALSE(lignes.empty()) << "no table of rules in " << PAGE_REENTRANCE;
     for (const auto& cellules : lignes) {
+        SCOPED_TRACE(cellules.at(0));
         DonneesMeteo sujet;
-        jouerLigne(sujet, cellules);
+        jouerLigne(sujet, cellules, true);
     }
 }
 
@@ -765,60 +867,203 @@ TEST(DonneesMeteo, TheNaiveSubjectsOnThePageDoWhatItSays)
     const auto lignes = lireTableau("<!-- naive -->");
     ASSERT_FALSE(lignes.empty()) << "no table of naive subjects in " << PAGE_REENTRANCE;
     for (const auto& cellules : lignes) {
+        SCOPED_TRACE(cellules.at(0) + cellules.at(Script));
         const std::string facon = code(cellules.at(0));
-        if (facon == "copy") {
+        if (facon == "copy" && estFatale(cellules)) {
+            jouerLigneFatale<SujetCopie>(cellules);
+        } else if (facon == "copy") {
             SujetCopie sujet;
-            jouerLigne(sujet, cellules);
+            jouerLigne(sujet, cellules, false);
         } else if (facon == "index") {
             SujetIndex sujet;
-            jouerLigne(sujet, cellules);
+            jouerLigne(sujet, cellules, false);
+        } else if (facon == "erase") {
+            EXPECT_TRUE(estFatale(cellules));
+#ifdef STATION_ASAN
+            jouerLigneFatale<SujetEffacement>(cellules);
+#endif
         } else {
             EXPECT_EQ(facon, "DonneesMeteo");
             DonneesMeteo sujet;
-            jouerLigne(sujet, cellules);
+            jouerLigne(sujet, cellules, true);
         }
     }
 }
 
-// Erasing the entry being told, in place, while walking the list: the walk
-// then steps on from a released node. Only AddressSanitizer reliably sees
-// it, so the naive subject exists in the sanitizer build only.
-#if defined(__SANITIZE_ADDRESS__)
-#define STATION_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STATION_ASAN 1
-#endif
-#endif
+// The page's guard, as the page shows it: the observer that sets a reading
+// from inside actualiser is told by the nested pass that it began, and does
+// nothing there. Without its guard the test would never end.
+TEST(DonneesMeteo, TheGuardOnThePageStopsItsOwnNestedCall)
+{
+    Scene scene;
+    exemple::Derive derive(scene.sujet);
+    scene.sujet.enregistrerObservateur(&derive);
+    scene.inscrire("B");
+    scene.sujet.setTemperature(20.0);
+    scene.sujet.setTemperature(21.0);
+    EXPECT_EQ(scene.lireJournal(), "B(20,0,1020) B(20,0,1020) B(21,0,1021) B(21,0,1021)");
+}
 
-#ifdef STATION_ASAN
-class SujetEffacement final : public SujetNaif {
-public:
-    void enregistrerObservateur(Observateur* observateur) override { liste.push_back(observateur); }
-    void supprimerObservateur(Observateur* observateur) override { liste.remove(observateur); }
-    void notifierObservateurs() override
+// The sequence diagram of the page draws one row of the rules, call by call:
+// its calls of actualiser on the scripted observers are what the row tells,
+// each step of the row's script is one of its calls, and each call returns
+// to its caller, the innermost first.
+TEST(DonneesMeteo, TheSequenceOnThePageIsItsRow)
+{
+    const std::string marque = "<!-- sequence: ";
+    std::string nom;
     {
-        for (auto entree = liste.begin(); entree != liste.end(); ++entree) {
-            dire(*entree);
+        std::ifstream page(PAGE_REENTRANCE);
+        std::string ligne;
+        while (std::getline(page, ligne) && ligne.rfind(marque, 0) != 0) {
+        }
+        ASSERT_EQ(ligne.rfind(marque, 0), 0U) << "no sequence in " << PAGE_REENTRANCE;
+        nom = ligne.substr(marque.size(), ligne.rfind(" -->") - marque.size());
+    }
+    std::vector<std::string> ligneDuCas;
+    for (const auto& cellules : lireTableau("<!-- rules -->")) {
+        if (cellules.at(0) == " " + nom + " ") {
+            ligneDuCas = cellules;
         }
     }
+    ASSERT_FALSE(ligneDuCas.empty()) << "no row named " << nom;
 
-private:
-    std::list<Observateur*> liste;
-};
-#endif
+    std::vector<std::pair<std::string, std::string>> appelsEnCours;
+    std::vector<std::string> appels;
+    std::string dits;
+    // The scripted observers are the participants of one letter with no
+    // other name; the subject and its do-nothing observer have one.
+    std::set<std::string> acteurs;
+    for (const std::string& ligne : lirePage(marque)) {
+        const std::string participant = "    participant ";
+        if (ligne.rfind(participant, 0) == 0 && ligne.size() == participant.size() + 1) {
+            acteurs.insert(ligne.substr(participant.size()));
+        }
+        const std::size_t retour = ligne.find("-->>");
+        const std::size_t appel = ligne.find("->>");
+        const std::size_t deuxPoints = ligne.find(": ");
+        if (appel == std::string::npos || deuxPoints == std::string::npos) {
+            continue;
+        }
+        const std::size_t debut = ligne.find_first_not_of(' ');
+        if (retour != std::string::npos) {
+            const std::string de = ligne.substr(debut, retour - debut);
+            const std::string vers = ligne.substr(retour + 4, deuxPoints - retour - 4);
+            ASSERT_FALSE(appelsEnCours.empty()) << ligne;
+            EXPECT_EQ(appelsEnCours.back(), std::make_pair(vers, de)) << ligne;
+            appelsEnCours.pop_back();
+            continue;
+        }
+        const std::string de = ligne.substr(debut, appel - debut);
+        const std::string vers = ligne.substr(appel + 3, deuxPoints - appel - 3);
+        const std::string quoi = ligne.substr(deuxPoints + 2);
+        appelsEnCours.emplace_back(de, vers);
+        appels.push_back(de);
+        appels.back().append(":").append(quoi);
+        const std::string actualiser = "actualiser(";
+        if (acteurs.count(vers) != 0 && quoi.rfind(actualiser, 0) == 0) {
+            std::string lecture = quoi.substr(actualiser.size() - 1);
+            lecture.erase(std::remove(lecture.begin(), lecture.end(), ' '), lecture.end());
+            dits.append(dits.empty() ? "" : " ").append(vers).append(lecture);
+        }
+    }
+    EXPECT_TRUE(appelsEnCours.empty()) << "calls that never return";
+    EXPECT_EQ(dits, code(ligneDuCas.at(Journal)));
 
+    std::istringstream script(code(ligneDuCas.at(Script)));
+    std::string geste;
+    while (script >> geste) {
+        const std::string quoi = geste.substr(geste.find(':') + 1);
+        const std::string dessin =
+            quoi == "set"       ? "setHumidite(2)"
+            : quoi.at(0) == '-' ? "supprimerObservateur(" + quoi.substr(1) + ")"
+            : quoi.at(0) == '+' ? "enregistrerObservateur(" + quoi.substr(1) + ")"
+                                : quoi;
+        EXPECT_NE(std::find(appels.begin(), appels.end(), geste.substr(0, 1) + ":" + dessin),
+                  appels.end())
+            << geste;
+    }
+}
+
+// The numbers of a text, as written: runs of digits and points that no
+// letter or digit precedes.
+std::set<std::string> nombres(const std::string& texte)
+{
+    std::set<std::string> trouves;
+    const auto chiffre = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const bool debut = i == 0 || (std::isalnum(static_cast<unsigned char>(texte[i - 1])) == 0 &&
+                                      texte[i - 1] != '.');
+        if (!chiffre(texte[i]) || !debut) {
+            continue;
+        }
+        std::size_t fin = i;
+        while (fin < texte.size() && (chiffre(texte[fin]) || texte[fin] == '.')) {
+            ++fin;
+        }
+        std::string nombre = texte.substr(i, fin - i);
+        while (nombre.back() == '.') {
+            nombre.pop_back();
+        }
+        trouves.insert(nombre);
+        i = fin;
+    }
+    return trouves;
+}
+
+// The sections of the page on costs quote the benchmark report, and only it:
+// each of their numbers is one that the report writes, as it writes it.
+TEST(DonneesMeteo, TheFiguresOnThePageAreThoseOfTheReport)
+{
+    const auto lire = [](const std::string& chemin) {
+        std::ifstream fichier(chemin);
+        std::ostringstream texte;
+        texte << fichier.rdbuf();
+        return texte.str();
+    };
+    const std::string page = lire(PAGE_REENTRANCE);
+    std::string chemin = PAGE_REENTRANCE;
+    chemin.replace(chemin.rfind('/') + 1, std::string::npos, "benchmarks.md");
+    const std::set<std::string> rapport = nombres(lire(chemin));
+    ASSERT_FALSE(rapport.empty()) << "no report at " << chemin;
+    for (const char* titre : {"## What it costs", "## When to choose which"}) {
+        const std::size_t debut = page.find(titre);
+        ASSERT_NE(debut, std::string::npos) << titre;
+        const std::size_t fin = page.find("\n## ", debut);
+        for (const std::string& nombre : nombres(page.substr(debut, fin - debut))) {
+            EXPECT_EQ(rapport.count(nombre), 1U) << titre << ": " << nombre;
+        }
+    }
+}
+
+// The page's excerpt of the sanitizer's report on the erasing subject names
+// functions, not lines: each piece of it between the "..." that stand for
+// what was cut must be found in the report, in the page's order.
 TEST(DonneesMeteoDeathTest, ErasingInPlaceWhileWalkingReadsAReleasedNode)
 {
+    std::string suite;
+    for (const std::string& ligne : lirePage("<!-- asan -->")) {
+        if (ligne.rfind("```", 0) == 0) {
+            continue;
+        }
+        std::size_t debut = 0;
+        while (debut < ligne.size()) {
+            const std::size_t fin = std::min(ligne.find("...", debut), ligne.size());
+            const std::size_t premier = ligne.find_first_not_of(' ', debut);
+            const std::size_t dernier = ligne.find_last_not_of(' ', fin - 1);
+            if (premier < fin && dernier != std::string::npos && dernier >= premier) {
+                suite += ".*" + litteral(ligne.substr(premier, dernier + 1 - premier));
+            }
+            debut = fin + 3;
+        }
+    }
+    ASSERT_FALSE(suite.empty()) << "no report in " << PAGE_REENTRANCE;
 #ifdef STATION_ASAN
-    const auto effacer = [] {
-        SujetEffacement sujet;
-        Scene scene(sujet);
-        scene.inscrire("ABC");
-        scene['B'].actions.push_back({S, 'B', 1});
-        sujet.setTemperature(1.0);
-    };
-    EXPECT_DEATH(effacer(), "AddressSanitizer: heap-use-after-free");
+    std::vector<std::string> cellules(Liberees + 1);
+    cellules.at(Inscrits) = "`ABC`";
+    cellules.at(Script) = "`B1:-B`";
+    cellules.at(Journal) = "`A(1,0,0) B(1,0,0)`";
+    jouerLigneFatale<SujetEffacement>(cellules, suite);
 #else
     GTEST_SKIP() << "shown by the sanitizer build";
 #endif

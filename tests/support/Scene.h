@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,24 @@ struct Lancee {};
 
 // What an observer does from inside actualiser, on one of its calls.
 struct Action {
-    enum Genre { Enregistrer, Supprimer, ReglerHumidite, Lancer, Affecter } genre;
-    char cible;  // the observer registered or removed, '0' for a null pointer
+    enum Genre { Enregistrer, Supprimer, ReglerHumidite, Lancer, Affecter, Detruire } genre;
+    char cible;  // the observer registered, removed or destroyed, '0' for a null pointer
     int appel;   // 1 on the observer's first call
 };
 
 class Scene;
 
 // An observer that writes "A(t,h,p)" to the scene's journal at each call,
-// then plays the actions scripted for that call.
+// then plays the actions scripted for that call. Like a display, it
+// unregisters from the scene's subject when it is destroyed.
 class Acteur final : public Observateur {
 public:
     Acteur(char sonNom, Scene& saScene) : nom(sonNom), scene(saScene) {}
+    Acteur(const Acteur&) = delete;
+    Acteur& operator=(const Acteur&) = delete;
+    Acteur(Acteur&&) = delete;
+    Acteur& operator=(Acteur&&) = delete;
+    ~Acteur() override;
     void actualiser(double temperature, double humidite, double pression) override;
 
     std::vector<Action> actions;
@@ -55,6 +62,17 @@ public:
     Acteur& operator[](char nom) { return acteurs.try_emplace(nom, nom, *this).first->second; }
     Observateur* observateur(char nom) { return nom == '0' ? nullptr : &(*this)[nom]; }
 
+    // Destroys an observer, which unregisters it; what it releases of its
+    // own is not the subject's.
+    void detruire(char nom)
+    {
+        const long long liberees = allocations::liberees();
+        const long long parLeSujet = liberationsEnPasse;
+        acteurs.erase(nom);
+        liberationsDesActeurs +=
+            allocations::liberees() - liberees - (liberationsEnPasse - parLeSujet);
+    }
+
     void inscrire(const std::string& noms)
     {
         for (char nom : noms) {
@@ -74,7 +92,7 @@ public:
     }
 
     // setTemperature(1), which a script makes throw or not, and what it
-    // allocated and released.
+    // allocated and released, the destroyed observers' own memory left out.
     struct Bilan {
         long long allouees;
         long long liberees;
@@ -82,29 +100,36 @@ public:
     Bilan reglerTemperature(bool lance)
     {
         const long long faites = allocations::faites();
-        const long long liberees = allocations::liberees();
+        const long long liberees = allocations::liberees() - liberationsDesActeurs;
         if (lance) {
             EXPECT_THROW(sujet.setTemperature(1.0), Lancee);
         } else {
             sujet.setTemperature(1.0);
         }
-        return {allocations::faites() - faites, allocations::liberees() - liberees};
+        return {allocations::faites() - faites,
+                allocations::liberees() - liberationsDesActeurs - liberees};
     }
 
-    // Who a plain notification tells now, in order.
-    std::string ordre()
+    // What a plain notification tells now, the scripts put away.
+    std::string suite()
     {
         for (auto& [nom, acteur] : acteurs) {
             acteur.actions.clear();
         }
         journal.clear();
         sujet.notifierObservateurs();
+        return lireJournal();
+    }
+
+    // Who a plain notification tells now, in order.
+    std::string ordre()
+    {
+        std::istringstream entrees(suite());
         std::string noms;
-        // cppcheck-suppress knownEmptyContainer ; the observers have just written it
-        for (const std::string& entree : journal) {
+        std::string entree;
+        while (entrees >> entree) {
             noms += entree.front();
         }
-        journal.clear();
         return noms;
     }
 
@@ -119,8 +144,11 @@ public:
     // Entries released by the scripted actions, inside actualiser: a pass
     // stands on its entries, so none may be released while one is under way.
     long long liberationsEnPasse = 0;
+    // Each call told is also written to standard error, for a run that dies.
+    bool aussiSurErreur = false;
 
 private:
+    long long liberationsDesActeurs = 0;
     std::map<char, Acteur> acteurs;
 };
 
@@ -131,6 +159,9 @@ inline void Acteur::actualiser(double temperature, double humidite, double press
     std::snprintf(entree.data(), entree.size(), "%c(%g,%g,%g)", nom, temperature, humidite,
                   pression);
     scene.journal.emplace_back(entree.data());
+    if (scene.aussiSurErreur) {
+        std::fprintf(stderr, "%s ", entree.data());
+    }
     for (const Action& action : actions) {
         if (action.appel != appel) {
             continue;
@@ -151,9 +182,19 @@ inline void Acteur::actualiser(double temperature, double humidite, double press
             break;
         case Action::Lancer:
             throw Lancee{};
+        case Action::Detruire:
+            scene.detruire(action.cible);  // counts what its unregistration released
+            continue;
         }
         scene.liberationsEnPasse += allocations::liberees() - liberees;
     }
+}
+
+inline Acteur::~Acteur()
+{
+    const long long liberees = allocations::liberees();
+    scene.sujet.supprimerObservateur(this);
+    scene.liberationsEnPasse += allocations::liberees() - liberees;
 }
 
 #endif
