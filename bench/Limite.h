@@ -6,10 +6,11 @@
 
 #include "Observateur.h"
 
-// The least a subject of this design can do: the same three virtual calls
-// per pass (setter, actualiserMesures, notifierObservateurs), each defined in
-// a unit of its own so that none is inlined into another, then a bare loop
-// over a std::list, with no protection against changes during the pass.
+// The least a subject of this design can do: the same three virtual
+// functions per pass (setter, actualiserMesures, notifierObservateurs), each
+// defined in a unit of its own so that none is inlined into another, then a
+// bare loop over a std::list, with no protection against changes during the
+// pass.
 class Limite {
 public:
     using Jeton = Observateur*;

@@ -18,7 +18,7 @@ import sys
 
 VARIANTES = [
     ("Station", "DonneesMeteo"),
-    ("Limite", "the limit: three virtual calls and a bare std::list loop"),
+    ("Limite", "the limit: the same three functions and a bare std::list loop"),
     ("ListeNue", "bare std::list loop"),
     ("VecteurNu", "bare std::vector loop"),
     ("Signals2", "Boost.Signals2"),
@@ -154,10 +154,12 @@ def main():
     ecrire("another unit (for `DonneesMeteo`, its setter `setTemperature`). Every observer does the")
     ecrire("same work, in a unit no variant sees: it keeps the three readings, as the")
     ecrire("current-conditions display does; the signals' slots call that same observer.\n")
-    ecrire("The reference is the limit of the subject's design: the same three virtual calls per")
-    ecrire("pass that `DonneesMeteo` makes (setter, `actualiserMesures`, `notifierObservateurs`),")
-    ecrire("each in a unit of its own, in front of a bare `std::list` loop that guards against")
-    ecrire("nothing (`bench/Limite.h`). The bare loops have the one call of the pass only.\n")
+    ecrire("The reference is the limit of the subject's design: the same three functions per pass")
+    ecrire("as `DonneesMeteo` (setter, `actualiserMesures`, `notifierObservateurs`), each in a unit")
+    ecrire("of its own, in front of a bare `std::list` loop that guards against nothing")
+    ecrire("(`bench/Limite.h`). Both setters are called on an object whose type the compiler knows:")
+    ecrire("g++ calls both directly, clang the subject's directly and the limit's through the table;")
+    ecrire("the other two calls go through the table. The bare loops have the one call of the pass only.\n")
     ecrire("![ns per observer told against N, for each compiler](benchmarks.svg)\n")
 
     ecrire("## Targets for DonneesMeteo\n")
