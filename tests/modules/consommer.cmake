@@ -5,8 +5,9 @@
 # add_subdirectory, with the strictest warnings for every file, checking
 # that the station then neither configures its tests nor looks for
 # GoogleTest, once more with every file compiled without exceptions. Expects
-# BUILD (this build tree), CONFIG, SOURCE (the project's root), WORK (a
-# scratch folder), GENERATOR, CXX, STANDARD and FLAGS.
+# BUILD (this build tree), CONFIG, SOURCE (the project's root), LIBDIR (the
+# install's library folder), WORK (a scratch folder), GENERATOR, CXX,
+# STANDARD and FLAGS.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -45,8 +46,8 @@ function(essayer nom)
 endfunction()
 
 executer(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${WORK}/installe)
-foreach(installe include/stationMeteo/DonneesMeteo.h lib/stationMeteo/donneesObjet.o
-        lib/pkgconfig/stationMeteo.pc share/doc/stationMeteo/LICENSE
+foreach(installe include/stationMeteo/DonneesMeteo.h ${LIBDIR}/stationMeteo/donneesObjet.o
+        ${LIBDIR}/pkgconfig/stationMeteo.pc share/doc/stationMeteo/LICENSE
         share/doc/stationMeteo/README.md share/doc/stationMeteo/CHANGELOG.md
         share/doc/stationMeteo/docs/reentrance.md)
   if(NOT EXISTS ${WORK}/installe/${installe})
@@ -54,12 +55,17 @@ foreach(installe include/stationMeteo/DonneesMeteo.h lib/stationMeteo/donneesObj
   endif()
 endforeach()
 # The modules in a folder of the project's own, not loose.
-file(GLOB modulesEnVrac ${WORK}/installe/lib/*.o)
+file(GLOB modulesEnVrac ${WORK}/installe/${LIBDIR}/*.o)
 if(modulesEnVrac)
-  message(FATAL_ERROR "modules loose in lib: ${modulesEnVrac}")
+  message(FATAL_ERROR "modules loose in ${LIBDIR}: ${modulesEnVrac}")
 endif()
 file(RENAME ${WORK}/installe ${WORK}/deplace)
-essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
+if(LIBDIR STREQUAL "lib")
+  essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
+else()
+  # Debian's CMake looks in no lib64 folder: the package is named.
+  essayer(paquet -DstationMeteo_DIR=${WORK}/deplace/${LIBDIR}/cmake/stationMeteo)
+endif()
 
 essayer(source -DSTATION_SOURCE=${SOURCE})
 file(STRINGS ${WORK}/source/CMakeCache.txt gtest REGEX "^(GTest|GTEST)")
