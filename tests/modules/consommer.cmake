@@ -49,7 +49,7 @@ executer(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${WORK}
 foreach(installe include/stationMeteo/DonneesMeteo.h ${LIBDIR}/stationMeteo/donneesObjet.o
         ${LIBDIR}/pkgconfig/stationMeteo.pc share/doc/stationMeteo/LICENSE
         share/doc/stationMeteo/README.md share/doc/stationMeteo/CHANGELOG.md
-        share/doc/stationMeteo/docs/reentrance.md)
+        share/doc/stationMeteo/docs/reentrance.md share/doc/stationMeteo/examples/journal.cpp)
   if(NOT EXISTS ${WORK}/installe/${installe})
     message(FATAL_ERROR "not installed: ${installe}")
   endif()
