@@ -180,7 +180,7 @@ TEST(AffichageConditions, AssignmentTakesTheReadingsAndKeepsTheRegistration)
         autre.setHumidite(2.0);
         sienne.setPression(9.0);
         if (temporaire) {
-            a = std::move(b);
+            a = std::move(b);  // NOLINT(performance-move-const-arg): as a caller writes it
         } else {
             a = b;
         }

@@ -192,7 +192,7 @@ TEST(AffichageStatistiques, AssignmentTakesTheStatisticsAndKeepsTheRegistration)
         }
         sienne.setPression(9.0);
         if (temporaire) {
-            a = std::move(b);
+            a = std::move(b);  // NOLINT(performance-move-const-arg): as a caller writes it
         } else {
             a = b;
         }

@@ -267,7 +267,8 @@ TEST(DonneesMeteo, MovedFromSubjectKeepsItsObserversAndNotifies)
 {
     Scene scene;
     scene.inscrire("AB");
-    DonneesMeteo deplace(std::move(scene.sujet));
+    // As a user writes it; moving a subject copies it.
+    DonneesMeteo deplace(std::move(scene.sujet));  // NOLINT(performance-move-const-arg)
     deplace.setTemperature(1.0);
     scene.sujet.setHumidite(2.0);  // NOLINT(bugprone-use-after-move): moving copies
     EXPECT_EQ(scene.lireJournal(), "A(1,0,0) B(1,0,0) A(0,2,0) B(0,2,0)");
