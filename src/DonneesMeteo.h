@@ -69,12 +69,14 @@ public:
 
 private:
     // The end of a pass, and the release of the entries that removals
-    // emptied, once the outermost pass has ended.
-    void terminerPasse();
-    void libererEntreesVidees();
+    // emptied, once the outermost pass has ended. Called from the unit only,
+    // so kept out of the library's interface, like the next one.
+    [[gnu::visibility("hidden")]] void terminerPasse();
+    [[gnu::visibility("hidden")]] void libererEntreesVidees();
 
     // The entries of another list that a removal has not emptied, for a copy.
-    static std::list<Observateur*> entreesEnVigueur(const std::list<Observateur*>& liste);
+    [[gnu::visibility("hidden")]] static std::list<Observateur*> entreesEnVigueur(
+        const std::list<Observateur*>& liste);
 
     std::list<Observateur*> observateurs;
     double temperature;

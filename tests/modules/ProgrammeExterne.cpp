@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
-// A program of someone else's, built against the delivered modules: an
-// observer, a subject and a display of its own, each derived the natural way
-// and owned through the class it derives from, a copy of a display, and its
-// author's strictest warnings.
+// A program of someone else's, built against the delivered modules or the
+// library: an observer, a subject and a display of its own, each derived the
+// natural way and owned through the class it derives from, a copy of a
+// display, and its author's strictest warnings. It names the headers both
+// ways, with the project's prefix and without, one of them twice.
 #include <iostream>
 #include <memory>
 
-#include "AffichageConditions.h"
-#include "AffichageStatistiques.h"
+#include <stationMeteo/AffichageConditions.h>
+#include <stationMeteo/AffichageStatistiques.h>
+#include <stationMeteo/DonneesMeteo.h>
+
 #include "DonneesMeteo.h"
 #include "Observateur.h"
 #include "Sujet.h"

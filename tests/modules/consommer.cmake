@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Builds the project in consommateur/ twice and runs its two programs:
+# Builds the project in consommateur/ three times and runs its programs:
 # against a fresh install of this build tree, moved after installing,
 # through find_package; and against the source tree through
 # add_subdirectory, with the strictest warnings for every file, checking
 # that the station then neither configures its tests nor looks for
-# GoogleTest. Expects BUILD (this build tree), CONFIG, SOURCE (the project's
-# root), WORK (a scratch folder), GENERATOR, CXX, STANDARD and FLAGS.
+# GoogleTest, once more with every file compiled without exceptions. Expects
+# BUILD (this build tree), CONFIG, SOURCE (the project's root), LIBDIR (the
+# install's library folder), WORK (a scratch folder), GENERATOR, CXX,
+# STANDARD and FLAGS.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -26,10 +28,10 @@ endif()
 function(essayer nom)
   set(arbre ${WORK}/${nom})
   executer(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consommateur -B ${arbre} -G ${GENERATOR}
-           -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${drapeaux} ${FLAGS}"
+           -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${drapeaux} ${FLAGS} ${supplement}"
            -DCMAKE_BUILD_TYPE=${CONFIG} ${standard} ${ARGN})
   executer(${CMAKE_COMMAND} --build ${arbre} --config ${CONFIG})
-  foreach(programme programmeExterne programmePartage)
+  foreach(programme programmeExterne programmePartage programmeBibliotheque)
     # A multi-configuration generator puts each configuration in a folder.
     set(chemin ${arbre}/${CONFIG}/${programme})
     if(NOT EXISTS ${chemin})
@@ -44,15 +46,34 @@ function(essayer nom)
 endfunction()
 
 executer(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${WORK}/installe)
-if(NOT EXISTS ${WORK}/installe/include/stationMeteo/DonneesMeteo.h
-   OR NOT EXISTS ${WORK}/installe/share/doc/stationMeteo/LICENSE)
-  message(FATAL_ERROR "the headers or the licence are not where they belong")
+foreach(installe include/stationMeteo/DonneesMeteo.h ${LIBDIR}/stationMeteo/donneesObjet.o
+        ${LIBDIR}/pkgconfig/stationMeteo.pc share/doc/stationMeteo/LICENSE
+        share/doc/stationMeteo/README.md share/doc/stationMeteo/CHANGELOG.md
+        share/doc/stationMeteo/docs/reentrance.md share/doc/stationMeteo/examples/journal.cpp)
+  if(NOT EXISTS ${WORK}/installe/${installe})
+    message(FATAL_ERROR "not installed: ${installe}")
+  endif()
+endforeach()
+# The modules in a folder of the project's own, not loose.
+file(GLOB modulesEnVrac ${WORK}/installe/${LIBDIR}/*.o)
+if(modulesEnVrac)
+  message(FATAL_ERROR "modules loose in ${LIBDIR}: ${modulesEnVrac}")
 endif()
 file(RENAME ${WORK}/installe ${WORK}/deplace)
-essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
+if(LIBDIR STREQUAL "lib")
+  essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
+else()
+  # Debian's CMake looks in no lib64 folder: the package is named.
+  essayer(paquet -DstationMeteo_DIR=${WORK}/deplace/${LIBDIR}/cmake/stationMeteo)
+endif()
 
 essayer(source -DSTATION_SOURCE=${SOURCE})
 file(STRINGS ${WORK}/source/CMakeCache.txt gtest REGEX "^(GTest|GTEST)")
 if(EXISTS ${WORK}/source/station/tests OR gtest)
   message(FATAL_ERROR "the station configured its tests inside another project")
 endif()
+
+# A project built without exceptions takes the station in too: a pass ends
+# from a destructor, with no try.
+set(supplement -fno-exceptions)
+essayer(sansExceptions -DSTATION_SOURCE=${SOURCE})

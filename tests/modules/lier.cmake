@@ -1,18 +1,27 @@
 # SPDX-License-Identifier: MIT
-# Compiles ProgrammeExterne.cpp against the headers and links it with the
-# three object modules copied by the build, then runs it.
-# Expects CXX, SOURCES (the project's src/), MODULES (where the copies are).
+# Compiles ProgrammeExterne.cpp against the headers by hand, as a user with
+# no build system would, links it with the three object modules copied by
+# the build and, apart, with the library, and runs both. Expects CXX,
+# SOURCES (the project's src/), INCLUDE (the build's include/, which holds
+# stationMeteo/), MODULES (where the copies are), LIBRARY (the library's
+# file) and FLAGS.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
-set(programme ${MODULES}/programmeExterne)
-execute_process(
-  COMMAND ${CXX} -std=c++17 ${avertissementsStricts} -I ${SOURCES}
-          ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${MODULES}/donneesObjet.o
-          ${MODULES}/conditionsObjet.o ${MODULES}/statistiquesObjet.o ${FLAGS} -o ${programme}
-  RESULT_VARIABLE statut)
-if(NOT statut EQUAL 0)
-  message(FATAL_ERROR "linking the modules failed")
-endif()
-execute_process(COMMAND ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
-if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
-  message(FATAL_ERROR "unexpected run: status ${statut}, output:\n${sortie}")
-endif()
+get_filename_component(dossierBibliotheque ${LIBRARY} DIRECTORY)
+set(parModules ${MODULES}/donneesObjet.o ${MODULES}/conditionsObjet.o
+    ${MODULES}/statistiquesObjet.o)
+# A shared library is found at run time where it was built.
+set(parBibliotheque ${LIBRARY} -Wl,-rpath,${dossierBibliotheque})
+foreach(route parModules parBibliotheque)
+  set(programme ${MODULES}/programmeExterne-${route})
+  execute_process(
+    COMMAND ${CXX} -std=c++17 ${avertissementsStricts} -I ${INCLUDE} -I ${SOURCES}
+            ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${${route}} ${FLAGS} -o ${programme}
+    RESULT_VARIABLE statut)
+  if(NOT statut EQUAL 0)
+    message(FATAL_ERROR "linking ${route} failed")
+  endif()
+  execute_process(COMMAND ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+  if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
+    message(FATAL_ERROR "${route}: unexpected run: status ${statut}, output:\n${sortie}")
+  endif()
+endforeach()

@@ -1,0 +1,65 @@
+# SPDX-License-Identifier: MIT
+# Builds the shared library apart, with debug information, and compares its
+# ABI with the baseline kept beside this script, stationMeteo.abi: the types
+# of the six classes (layouts and dispatch slots), the exported symbols and
+# the SONAME. Any difference fails, until the baseline is renewed on
+# purpose, with the version raised (and, for a break, the SONAME):
+#   cmake -D RENEW=ON -P tests/abi/abi.cmake
+# Optional: SOURCE (the project's root), WORK (a scratch folder, by default
+# build/abi), CXX (g++ by default: the baseline is g++'s), STANDARD (the
+# C++ standard), GENERATOR, ABIDW, ABIDIFF.
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(racine ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+if(NOT SOURCE)
+  set(SOURCE ${racine})
+endif()
+if(NOT WORK)
+  set(WORK ${SOURCE}/build/abi)
+endif()
+if(NOT CXX)
+  set(CXX g++)
+endif()
+if(GENERATOR)
+  set(generateur -G ${GENERATOR})
+endif()
+if(STANDARD)
+  set(standard -DCMAKE_CXX_STANDARD=${STANDARD})
+endif()
+find_program(ABIDW abidw REQUIRED)
+find_program(ABIDIFF abidiff REQUIRED)
+set(reference ${CMAKE_CURRENT_LIST_DIR}/stationMeteo.abi)
+
+function(executer)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE statut OUTPUT_VARIABLE sortie
+                  ERROR_VARIABLE sortie)
+  if(NOT statut EQUAL 0)
+    list(JOIN ARGN " " commande)
+    message(FATAL_ERROR "failed: ${commande}\n${sortie}")
+  endif()
+endfunction()
+
+# Nothing of the machine's paths goes into the dump: the sources are named
+# from the project's root.
+file(REMOVE_RECURSE ${WORK})
+executer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build ${generateur}
+         -DCMAKE_CXX_COMPILER=${CXX} ${standard} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+         -DCMAKE_CXX_FLAGS=-ffile-prefix-map=${SOURCE}/= -DBUILD_SHARED_LIBS=ON
+         -DBUILD_TESTING=OFF -DSTATIONMETEO_DEMO=OFF -DSTATIONMETEO_INSTALL=OFF)
+executer(${CMAKE_COMMAND} --build ${WORK}/build --config RelWithDebInfo
+         --target stationMeteo_stationMeteo)
+file(GLOB_RECURSE bibliotheque ${WORK}/build/libstationMeteo.so.*.*.*)
+
+# What the library exports, and the types that it reaches.
+set(abi ${WORK}/stationMeteo.abi)
+executer(${ABIDW} --exported-interfaces-only --no-show-locs --no-corpus-path --no-comp-dir-path
+         --out-file ${abi} ${bibliotheque})
+if(RENEW)
+  file(COPY_FILE ${abi} ${reference})
+  message(STATUS "baseline renewed: ${reference}")
+  return()
+endif()
+execute_process(COMMAND ${ABIDIFF} ${reference} ${abi} RESULT_VARIABLE statut
+                OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+if(NOT statut EQUAL 0)
+  message(FATAL_ERROR "the ABI differs from the baseline (abidiff status ${statut}):\n${sortie}")
+endif()
