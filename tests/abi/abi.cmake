@@ -29,14 +29,7 @@ find_program(ABIDW abidw REQUIRED)
 find_program(ABIDIFF abidiff REQUIRED)
 set(reference ${CMAKE_CURRENT_LIST_DIR}/stationMeteo.abi)
 
-function(executer)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE statut OUTPUT_VARIABLE sortie
-                  ERROR_VARIABLE sortie)
-  if(NOT statut EQUAL 0)
-    list(JOIN ARGN " " commande)
-    message(FATAL_ERROR "failed: ${commande}\n${sortie}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/executer.cmake)
 
 # Nothing of the machine's paths goes into the dump: the sources are named
 # from the project's root.

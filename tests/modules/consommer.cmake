@@ -11,14 +11,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
 
-function(executer)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE statut OUTPUT_VARIABLE sortie
-                  ERROR_VARIABLE sortie)
-  if(NOT statut EQUAL 0)
-    list(JOIN ARGN " " commande)
-    message(FATAL_ERROR "failed: ${commande}\n${sortie}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/executer.cmake)
 
 list(JOIN avertissementsStricts " " drapeaux)
 if(STANDARD)
