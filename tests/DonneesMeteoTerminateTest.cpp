@@ -3,10 +3,12 @@
 // observer that threw still on the stack, so that a core dump or a terminate
 // handler shows where it came from. No test framework here: one would catch
 // the exception itself.
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -34,12 +36,13 @@ struct Panne {};
 {
     std::array<void*, 64> adresses{};
     const int nombre = backtrace(adresses.data(), static_cast<int>(adresses.size()));
-    char** noms = backtrace_symbols(adresses.data(), nombre);
-    bool nomme = false;
-    for (int i = 0; noms != nullptr && i < nombre; ++i) {
-        nomme = nomme || std::strstr(noms[i], "Lanceur10actualiser") != nullptr;
-    }
     backtrace_symbols_fd(adresses.data(), nombre, STDERR_FILENO);
+    bool nomme = false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(nombre); ++i) {
+        Dl_info symbole{};
+        nomme = nomme || (dladdr(adresses.at(i), &symbole) != 0 && symbole.dli_sname != nullptr &&
+                          std::strstr(symbole.dli_sname, "Lanceur10actualiser") != nullptr);
+    }
     std::_Exit(nomme && !cadreQuitte ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
