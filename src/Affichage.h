@@ -7,8 +7,7 @@
 // A display is never deleted through this interface: the destructor is
 // protected, so that such a delete does not compile, and not virtual, so
 // that afficher keeps the first slot of every display's dispatch table.
-class [[gnu::visibility("default")]] Affichage
-{
+class __attribute__((visibility("default"))) Affichage {
 public:
     virtual void afficher() = 0;
 

@@ -22,13 +22,13 @@ class Sujet;
 // A class may derive from it and override afficher, or actualiser; an
 // override of actualiser calls AffichageConditions::actualiser to keep the
 // display recording.
-class [[gnu::visibility("default")]] AffichageConditions : public Affichage, private Observateur
-{
+class __attribute__((visibility("default"))) AffichageConditions : public Affichage,
+                                                                   private Observateur {
 public:
     // Not explicit: a display may be initialised from its subject with =,
     // as in AffichageConditions affichage = &donneesMeteo;
     // cppcheck-suppress noExplicitConstructor
-    AffichageConditions(Sujet * donneesMeteo);  // NOLINT(*-explicit-*)
+    AffichageConditions(Sujet* donneesMeteo);  // NOLINT(*-explicit-*)
     // A snapshot: the same readings, registered nowhere.
     AffichageConditions(const AffichageConditions& autre);
     // Takes the other display's readings, and keeps this display's own

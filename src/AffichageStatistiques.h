@@ -29,13 +29,13 @@ class Sujet;
 // A class may derive from it and override afficher, or actualiser; an
 // override of actualiser calls AffichageStatistiques::actualiser to keep the
 // display counting.
-class [[gnu::visibility("default")]] AffichageStatistiques : public Affichage, private Observateur
-{
+class __attribute__((visibility("default"))) AffichageStatistiques : public Affichage,
+                                                                     private Observateur {
 public:
     // Not explicit: a display may be initialised from its subject with =,
     // as in AffichageStatistiques affichage = &donneesMeteo;
     // cppcheck-suppress noExplicitConstructor
-    AffichageStatistiques(Sujet * donneesMeteo);  // NOLINT(*-explicit-*)
+    AffichageStatistiques(Sujet* donneesMeteo);  // NOLINT(*-explicit-*)
     // A snapshot: the same readings and statistics, registered nowhere.
     AffichageStatistiques(const AffichageStatistiques& autre);
     // Takes the other display's readings and statistics, and keeps this

@@ -11,9 +11,9 @@
 // the other. The mode goes into this class's symbols: such a program fails to
 // link, with the mode named, instead of crashing at its first notification.
 #if defined(_GLIBCXX_DEBUG)
-#define STATIONMETEO_MODE_LISTE [[gnu::abi_tag("GLIBCXX_DEBUG")]]
+#define STATIONMETEO_MODE_LISTE __attribute__((abi_tag("GLIBCXX_DEBUG")))
 #elif defined(_GLIBCXX_USE_CXX11_ABI) && !_GLIBCXX_USE_CXX11_ABI
-#define STATIONMETEO_MODE_LISTE [[gnu::abi_tag("GLIBCXX_USE_CXX11_ABI_0")]]
+#define STATIONMETEO_MODE_LISTE __attribute__((abi_tag("GLIBCXX_USE_CXX11_ABI_0")))
 #else
 #define STATIONMETEO_MODE_LISTE
 #endif
@@ -39,8 +39,7 @@
 // The subject must outlive its passes and its displays: destroying it from
 // inside one of its own passes is undefined, as for any container being
 // walked, and a display unregisters from it when the display is destroyed.
-class [[gnu::visibility("default")]] STATIONMETEO_MODE_LISTE DonneesMeteo : public Sujet
-{
+class __attribute__((visibility("default"))) STATIONMETEO_MODE_LISTE DonneesMeteo : public Sujet {
 public:
     DonneesMeteo();
     // A copy has the same readings and the same entries in force, and no pass
@@ -55,8 +54,8 @@ public:
     // other subject's observers registered, and tell those that they reach.
     DonneesMeteo& operator=(const DonneesMeteo& autre);
 
-    void enregistrerObservateur(Observateur * observateur) override;
-    void supprimerObservateur(Observateur * observateur) override;
+    void enregistrerObservateur(Observateur* observateur) override;
+    void supprimerObservateur(Observateur* observateur) override;
     void notifierObservateurs() override;
     virtual void setTemperature(double temperature);
     virtual void setHumidite(double humidite);
@@ -71,12 +70,12 @@ private:
     // The end of a pass, and the release of the entries that removals
     // emptied, once the outermost pass has ended. Called from the unit only,
     // so kept out of the library's interface, like the next one.
-    [[gnu::visibility("hidden")]] void terminerPasse();
-    [[gnu::visibility("hidden")]] void libererEntreesVidees();
+    __attribute__((visibility("hidden"))) void terminerPasse();
+    __attribute__((visibility("hidden"))) void libererEntreesVidees();
 
     // The entries of another list that a removal has not emptied, for a copy.
-    [[gnu::visibility("hidden")]] static std::list<Observateur*> entreesEnVigueur(
-        const std::list<Observateur*>& liste);
+    __attribute__((visibility("hidden"))) static std::list<Observateur*>
+    entreesEnVigueur(const std::list<Observateur*>& liste);
 
     std::list<Observateur*> observateurs;
     double temperature;
@@ -87,10 +86,7 @@ private:
     // passes have begun than ended. Two counts, each only ever raised, rather
     // than one raised and lowered: a pass then does not wait on the store
     // that ended the pass before it. Unsigned, so that they wrap harmlessly.
-    bool passeEnCours() const
-    {
-        return passesCommencees != passesTerminees;
-    }
+    bool passeEnCours() const { return passesCommencees != passesTerminees; }
     unsigned passesCommencees = 0;
     unsigned passesTerminees = 0;
     // Whether a removal has emptied entries that the outermost pass must

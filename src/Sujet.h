@@ -11,11 +11,10 @@ class Observateur;
 // protected, so that such a delete does not compile, and not virtual, so
 // that the three operations keep the first three slots of every subject's
 // dispatch table.
-class [[gnu::visibility("default")]] Sujet
-{
+class __attribute__((visibility("default"))) Sujet {
 public:
-    virtual void enregistrerObservateur(Observateur * observateur) = 0;
-    virtual void supprimerObservateur(Observateur * observateur) = 0;
+    virtual void enregistrerObservateur(Observateur* observateur) = 0;
+    virtual void supprimerObservateur(Observateur* observateur) = 0;
     virtual void notifierObservateurs() = 0;
 
 protected:
