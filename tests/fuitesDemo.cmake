@@ -5,11 +5,8 @@
 # block more that one of them also matches must show here.
 #   cmake -DVALGRIND=valgrind -DSUPPRESSIONS=stationDemo.supp -DPROGRAMME=stationDemo
 #         "-DATTENDUES=name=blocks;..." -P fuitesDemo.cmake
-foreach(variable VALGRIND SUPPRESSIONS PROGRAMME ATTENDUES)
-  if(NOT DEFINED ${variable})
-    message(FATAL_ERROR "${variable} is not set")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/support/scripts.cmake)
+exiger(VALGRIND SUPPRESSIONS PROGRAMME ATTENDUES)
 
 execute_process(
   COMMAND ${VALGRIND} -v --error-exitcode=1 --leak-check=full --show-leak-kinds=all

@@ -2,11 +2,8 @@
 # Fails if an object module runs code outside main: a constructor listed
 # for the loader to run before it, or a destructor registered to run after.
 #   cmake -DMODULE=donneesObjet.o -DREADELF=readelf -DNM=nm -P initialisationStatique.cmake
-foreach(variable MODULE READELF NM)
-  if(NOT DEFINED ${variable})
-    message(FATAL_ERROR "${variable} is not set")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/support/scripts.cmake)
+exiger(MODULE READELF NM)
 
 execute_process(COMMAND ${READELF} -S -W ${MODULE} OUTPUT_VARIABLE sections
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -3,22 +3,14 @@
 # generator and no build type, and fails unless it builds Release: the build
 # type in the cache, and the Release flags on the subject's compile command.
 #   cmake -DSOURCE=... -DWORK=... -DGENERATOR=Ninja -DCXX=g++ -P typeParDefaut.cmake
-foreach(variable SOURCE WORK GENERATOR CXX)
-  if(NOT DEFINED ${variable})
-    message(FATAL_ERROR "${variable} is not set")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/support/scripts.cmake)
+exiger(SOURCE WORK GENERATOR CXX)
 
 file(REMOVE_RECURSE ${WORK})
 # No build type from the environment either: CMake would take it as given.
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=CMAKE_BUILD_TYPE
-          ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
-          -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
-  OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie RESULT_VARIABLE statut)
-if(NOT statut EQUAL 0)
-  message(FATAL_ERROR "configuring failed:\n${sortie}")
-endif()
+executer(${CMAKE_COMMAND} -E env --unset=CMAKE_BUILD_TYPE
+         ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
+         -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 
 load_cache(${WORK} READ_WITH_PREFIX cache_ CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS_RELEASE)
 if(NOT cache_CMAKE_BUILD_TYPE STREQUAL "Release")

@@ -29,7 +29,7 @@ find_program(ABIDW abidw REQUIRED)
 find_program(ABIDIFF abidiff REQUIRED)
 set(reference ${CMAKE_CURRENT_LIST_DIR}/stationMeteo.abi)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../support/executer.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/scripts.cmake)
 
 # Nothing of the machine's paths goes into the dump: the sources are named
 # from the project's root.

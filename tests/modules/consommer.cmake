@@ -11,7 +11,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
 
-include(${CMAKE_CURRENT_LIST_DIR}/../support/executer.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/scripts.cmake)
 
 list(JOIN avertissementsStricts " " drapeaux)
 if(STANDARD)
