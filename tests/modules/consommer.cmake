@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Builds the project in consommateur/ three times and runs its programs:
-# against a fresh install of this build tree, moved after installing,
-# through find_package; and against the source tree through
-# add_subdirectory, with the strictest warnings for every file, checking
-# that the station then neither configures its tests nor looks for
-# GoogleTest, once more with every file compiled without exceptions. Expects
-# BUILD (this build tree), CONFIG, SOURCE (the project's root), LIBDIR (the
+# Builds the project in consommateur/ and runs its programs: against a fresh
+# install of this build tree, moved after installing, through find_package
+# and through pkg-config; against the same station configured with absolute
+# install folders; and against the source tree through add_subdirectory,
+# with the strictest warnings for every file, checking that the station then
+# neither configures its tests nor looks for GoogleTest, once more with every
+# file compiled without exceptions. Checks which versions the package
+# accepts. Expects BUILD (this build tree), CONFIG, SUFFIX (the
+# configuration's, d for Debug), SOURCE (the project's root), LIBDIR (the
 # install's library folder), WORK (a scratch folder), GENERATOR, CXX,
 # STANDARD and FLAGS.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
@@ -39,7 +41,7 @@ function(essayer nom)
 endfunction()
 
 executer(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${WORK}/installe)
-foreach(installe include/stationMeteo/DonneesMeteo.h ${LIBDIR}/stationMeteo/donneesObjet.o
+foreach(installe include/stationMeteo/DonneesMeteo.h ${LIBDIR}/stationMeteo/donneesObjet${SUFFIX}.o
         ${LIBDIR}/pkgconfig/stationMeteo.pc share/doc/stationMeteo/LICENSE
         share/doc/stationMeteo/README.md share/doc/stationMeteo/CHANGELOG.md
         share/doc/stationMeteo/docs/reentrance.md share/doc/stationMeteo/examples/journal.cpp)
@@ -59,6 +61,83 @@ else()
   # Debian's CMake looks in no lib64 folder: the package is named.
   essayer(paquet -DstationMeteo_DIR=${WORK}/deplace/${LIBDIR}/cmake/stationMeteo)
 endif()
+
+# The package's version check, as find_package calls it, against the
+# installed version and against later ones: the same major version only.
+set(versionInstallee ${WORK}/deplace/${LIBDIR}/cmake/stationMeteo/stationMeteoConfigVersion.cmake)
+file(READ ${versionInstallee} texteVersion)
+string(REGEX MATCH "set\\(PACKAGE_VERSION \"([0-9.]+)\"\\)" ligneVersion "${texteVersion}")
+set(versionPaquet ${CMAKE_MATCH_1})
+# Installed or faked version, version asked for, accepted.
+foreach(cas "installed;0.9;FALSE" "installed;1.0;TRUE" "1.7.0;1.0;TRUE" "2.0.0;1.0;FALSE"
+            "2.0.0;1.9;FALSE")
+  list(GET cas 0 version)
+  list(GET cas 1 PACKAGE_FIND_VERSION)
+  list(GET cas 2 attendu)
+  set(fichier ${versionInstallee})
+  if(NOT version STREQUAL "installed")
+    string(REPLACE "\"${versionPaquet}\"" "\"${version}\"" texte "${texteVersion}")
+    set(fichier ${WORK}/version-${version}.cmake)
+    file(WRITE ${fichier} "${texte}")
+  endif()
+  string(REPLACE "." ";" parties ${PACKAGE_FIND_VERSION})
+  list(GET parties 0 PACKAGE_FIND_VERSION_MAJOR)
+  list(GET parties 1 PACKAGE_FIND_VERSION_MINOR)
+  set(PACKAGE_FIND_VERSION_COUNT 2)
+  set(PACKAGE_VERSION_COMPATIBLE)
+  include(${fichier})
+  set(accepte FALSE)
+  if(PACKAGE_VERSION_COMPATIBLE)
+    set(accepte TRUE)
+  endif()
+  if(NOT accepte STREQUAL attendu)
+    message(FATAL_ERROR "version ${version} for a request of ${PACKAGE_FIND_VERSION}: "
+                        "compatible is '${PACKAGE_VERSION_COMPATIBLE}', not ${attendu}")
+  endif()
+endforeach()
+
+# Through pkg-config, as make or Meson would: the program's own folder
+# after the station's flags.
+find_program(PKG_CONFIG pkg-config)
+function(essayerPkgConfig nom dossierPc)
+  if(NOT PKG_CONFIG)
+    return()
+  endif()
+  set(pc ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${dossierPc} ${PKG_CONFIG})
+  foreach(question cflags libs variable=libdir)
+    string(REGEX REPLACE "=.*" "" reponse ${question})
+    execute_process(COMMAND ${pc} --${question} stationMeteo OUTPUT_VARIABLE ${reponse}
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(${reponse} UNIX_COMMAND "${${reponse}}")
+  endforeach()
+  set(programme ${WORK}/${nom}-pkgconfig)
+  executer(${CXX} -std=c++17 ${avertissementsStricts} ${cflags}
+           -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp
+           ${libs} -Wl,-rpath,${variable} ${FLAGS} -o ${programme})
+  execute_process(COMMAND ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+  if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
+    message(FATAL_ERROR "${nom}, through pkg-config: unexpected run: status ${statut}, "
+                        "output:\n${sortie}")
+  endif()
+endfunction()
+essayerPkgConfig(paquet ${WORK}/deplace/${LIBDIR}/pkgconfig)
+
+# Configured with absolute install folders, the station's files name them
+# as they are.
+set(absolu ${WORK}/absolu)
+file(STRINGS ${BUILD}/CMakeCache.txt partagee REGEX "^BUILD_SHARED_LIBS:BOOL=ON$")
+if(partagee)
+  set(partagee -DBUILD_SHARED_LIBS=ON)
+endif()
+executer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/absoluBuild -G ${GENERATOR}
+         -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${FLAGS}" -DCMAKE_BUILD_TYPE=${CONFIG}
+         ${standard} ${partagee} -DBUILD_TESTING=OFF -DSTATIONMETEO_DEMO=OFF
+         -DCMAKE_INSTALL_PREFIX=${absolu} -DCMAKE_INSTALL_LIBDIR=${absolu}/bibliotheques
+         -DCMAKE_INSTALL_INCLUDEDIR=${absolu}/entetes)
+executer(${CMAKE_COMMAND} --build ${WORK}/absoluBuild --config ${CONFIG})
+executer(${CMAKE_COMMAND} --install ${WORK}/absoluBuild --config ${CONFIG})
+essayerPkgConfig(absolu ${absolu}/bibliotheques/pkgconfig)
+essayer(absolu -DstationMeteo_DIR=${absolu}/bibliotheques/cmake/stationMeteo)
 
 essayer(source -DSTATION_SOURCE=${SOURCE})
 file(STRINGS ${WORK}/source/CMakeCache.txt gtest REGEX "^(GTest|GTEST)")

@@ -2,19 +2,19 @@
 # Compiles ProgrammeExterne.cpp against the headers by hand, as a user with
 # no build system would, links it with the three object modules copied by
 # the build and, apart, with the library, and runs both. Expects CXX,
-# SOURCES (the project's src/), INCLUDE (the build's include/, which holds
-# stationMeteo/), MODULES (where the copies are), LIBRARY (the library's
-# file) and FLAGS.
+# INCLUDE (the build's include/, which holds stationMeteo/), MODULES (where
+# the copies are), SUFFIX (the configuration's, d for Debug), LIBRARY (the library's file) and FLAGS.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 get_filename_component(dossierBibliotheque ${LIBRARY} DIRECTORY)
-set(parModules ${MODULES}/donneesObjet.o ${MODULES}/conditionsObjet.o
-    ${MODULES}/statistiquesObjet.o)
+set(parModules ${MODULES}/donneesObjet${SUFFIX}.o ${MODULES}/conditionsObjet${SUFFIX}.o
+    ${MODULES}/statistiquesObjet${SUFFIX}.o)
 # A shared library is found at run time where it was built.
 set(parBibliotheque ${LIBRARY} -Wl,-rpath,${dossierBibliotheque})
 foreach(route parModules parBibliotheque)
   set(programme ${MODULES}/programmeExterne-${route})
   execute_process(
-    COMMAND ${CXX} -std=c++17 ${avertissementsStricts} -I ${INCLUDE} -I ${SOURCES}
+    COMMAND ${CXX} -std=c++17 ${avertissementsStricts} -I ${INCLUDE}
+            -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur
             ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${${route}} ${FLAGS} -o ${programme}
     RESULT_VARIABLE statut)
   if(NOT statut EQUAL 0)
