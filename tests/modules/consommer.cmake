@@ -4,7 +4,8 @@
 # through find_package; and against the source tree through
 # add_subdirectory, with the strictest warnings for every file, checking
 # that the station then neither configures its tests nor looks for
-# GoogleTest, once more with every file compiled without exceptions. Expects
+# GoogleTest, once more with every file compiled without exceptions, and
+# both once more as by a compiler whose default is C++14. Expects
 # BUILD (this build tree), CONFIG, SOURCE (the project's root), LIBDIR (the
 # install's library folder), WORK (a scratch folder), GENERATOR, CXX,
 # STANDARD and FLAGS.
@@ -54,11 +55,12 @@ if(modulesEnVrac)
 endif()
 file(RENAME ${WORK}/installe ${WORK}/deplace)
 if(LIBDIR STREQUAL "lib")
-  essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
+  set(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
 else()
   # Debian's CMake looks in no lib64 folder: the package is named.
-  essayer(paquet -DstationMeteo_DIR=${WORK}/deplace/${LIBDIR}/cmake/stationMeteo)
+  set(paquet -DstationMeteo_DIR=${WORK}/deplace/${LIBDIR}/cmake/stationMeteo)
 endif()
+essayer(paquet ${paquet})
 
 essayer(source -DSTATION_SOURCE=${SOURCE})
 file(STRINGS ${WORK}/source/CMakeCache.txt gtest REGEX "^(GTest|GTEST)")
@@ -70,3 +72,11 @@ endif()
 # from a destructor, with no try.
 set(supplement -fno-exceptions)
 essayer(sansExceptions -DSTATION_SOURCE=${SOURCE})
+
+# A compiler whose default is older than C++17, and a project that asks for
+# no standard: the station's targets, installed and in the source tree, bring
+# C++17 along, which the program's static_assert checks.
+unset(standard)
+set(supplement -std=c++14)
+essayer(ancienStandardPaquet ${paquet})
+essayer(ancienStandardSource -DSTATION_SOURCE=${SOURCE})
