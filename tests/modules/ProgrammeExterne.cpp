@@ -5,6 +5,8 @@
 // display, and its author's strictest warnings. It names the station's
 // headers with the project's prefix, and has a header of its own named like
 // one of the station's, found in a folder that comes after the station's.
+// Built by CMake, it needs no standard asked for: the station's targets bring
+// C++17, whatever the compiler's default.
 #include <iostream>
 #include <memory>
 
@@ -17,6 +19,8 @@
 #include "Affichage.h"
 
 static_assert(MonAffichage::duProgramme, "the program's own Affichage.h");
+
+static_assert(__cplusplus >= 201703L, "the station's headers compiled below C++17");
 
 namespace {
 
