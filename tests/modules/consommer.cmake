@@ -188,7 +188,7 @@ essayer(parArchive -DSTATION_ARCHIVE=file://${WORK}/stationMeteo.tar.gz
         -DSTATION_SHA256=${empreinte} -DSTATIONMETEO_INSTALL=ON)
 installer(parArchive)
 foreach(motif "^include/stationMeteo/DonneesMeteo.h$" "/cmake/stationMeteo/stationMeteoConfig.cmake$"
-        "/stationMeteo/donneesObjet.o$" "^share/doc/stationMeteo/README.md$")
+        "/stationMeteo/donneesObjet${SUFFIX}.o$" "^share/doc/stationMeteo/README.md$")
   set(trouves ${installes})
   list(FILTER trouves INCLUDE REGEX "${motif}")
   if(NOT trouves)
