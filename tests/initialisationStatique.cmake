@@ -6,8 +6,11 @@
 # nothing else. The driver's object runs nothing outside main at all. A
 # standard library that sets its streams up itself leaves that function out
 # of every unit; then no unit may run anything outside main.
+# With SANITIZE=ON, the sanitizers' own start-up and close-down functions,
+# which reach nothing but their runtime and data, are left aside, and the
+# streams' set-up may call their runtime and read unnamed data.
 #   cmake -DCLASSES=a.o,b.o,c.o -DDRIVER=stationDemo.cpp.o -DREADELF=readelf
-#         -DOBJDUMP=objdump -P initialisationStatique.cmake
+#         -DOBJDUMP=objdump [-DSANITIZE=ON] -P initialisationStatique.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/support/scripts.cmake)
 exiger(CLASSES DRIVER READELF OBJDUMP)
@@ -48,8 +51,10 @@ macro(lireObjet objet)
   # Symbols by section and value, for the references to a section's start.
   lancer(lignesSymboles ${READELF} -s -W ${objet})
   set(symboles "")
+  string(CONCAT motifSymbole "^ *[0-9]+: ([0-9a-f]+) +[0-9a-fx]+ +(FUNC|OBJECT) "
+         "+[A-Z]+ +[A-Z]+ +([0-9]+) +(.+)$")
   foreach(ligne IN LISTS lignesSymboles)
-    if(ligne MATCHES "^ *[0-9]+: ([0-9a-f]+) +[0-9a-fx]+ +(FUNC|OBJECT) +[A-Z]+ +[A-Z]+ +([0-9]+) +(.+)$")
+    if(ligne MATCHES "${motifSymbole}")
       math(EXPR valeur "0x${CMAKE_MATCH_1}")
       list(APPEND symboles "${section_${CMAKE_MATCH_3}}|${valeur}|${CMAKE_MATCH_4}")
     endif()
@@ -58,10 +63,12 @@ macro(lireObjet objet)
   lancer(lignesRelocations ${READELF} -r -W ${objet})
   set(relocations "")
   set(sectionRelocations "")
+  set(motifRelocation
+      "^([0-9a-f]+) +[0-9a-f]+ +(R_[A-Z0-9_]+) +[0-9a-f]+ +([^ ]+) ([+-]) ([0-9a-f]+)$")
   foreach(ligne IN LISTS lignesRelocations)
     if(ligne MATCHES "^Relocation section '\\.rela?([^']+)'")
       set(sectionRelocations ${CMAKE_MATCH_1})
-    elseif(ligne MATCHES "^([0-9a-f]+) +[0-9a-f]+ +(R_[A-Z0-9_]+) +[0-9a-f]+ +([^ ]+) ([+-]) ([0-9a-f]+)$")
+    elseif(ligne MATCHES "${motifRelocation}")
       math(EXPR decalage "0x${CMAKE_MATCH_1}")
       math(EXPR ajout "${CMAKE_MATCH_4}0x${CMAKE_MATCH_5}")
       list(APPEND relocations
@@ -160,6 +167,38 @@ function(parcourir sortie objet section debut)
   set(${sortie} "${atteints}" PARENT_SCOPE)
 endfunction()
 
+# The section and offset of the function that a table's entry names.
+function(fonctionDe entree sortieSection sortieDebut)
+  string(REPLACE "|" ";" champs "${entree}")
+  list(GET champs 1 section)
+  list(GET champs 2 debut)
+  if(NOT section MATCHES "^\\.")
+    # Named by its own symbol rather than by its section's.
+    foreach(symbole IN LISTS symboles)
+      if(symbole MATCHES "^([^|]*)\\|([0-9]+)\\|(.+)$" AND CMAKE_MATCH_3 STREQUAL section)
+        set(section ${CMAKE_MATCH_1})
+        math(EXPR debut "${debut} + ${CMAKE_MATCH_2}")
+      endif()
+    endforeach()
+  endif()
+  set(${sortieSection} ${section} PARENT_SCOPE)
+  set(${sortieDebut} ${debut} PARENT_SCOPE)
+endfunction()
+
+# What a sanitizer's build may reach beside the rest: its runtime's
+# functions, and its descriptions of the unit, which no symbol or a made-up
+# one names (clang: __unnamed_N, ___asan_gen_N).
+function(sansSanitizer sortie atteints)
+  set(restants "")
+  set(motifSanitizer "^(__(asan|ubsan|lsan|sanitizer)_|___asan_gen_|__unnamed_[0-9]+$|\\.)")
+  foreach(atteint IN LISTS atteints)
+    if(NOT SANITIZE OR NOT atteint MATCHES "${motifSanitizer}")
+      list(APPEND restants ${atteint})
+    endif()
+  endforeach()
+  set(${sortie} "${restants}" PARENT_SCOPE)
+endfunction()
+
 function(compter sortie element liste)
   set(n 0)
   foreach(x IN LISTS liste)
@@ -186,7 +225,8 @@ foreach(objet IN LISTS CLASSES)
 endforeach()
 if(NOT streamsParUnite)
   if(NOT coutUtilise)
-    message(FATAL_ERROR "no class module writes to std::cout: nothing to tell the streams' set-up by")
+    message(FATAL_ERROR
+            "no class module writes to std::cout: nothing to tell the streams' set-up by")
   endif()
   message(STATUS "This standard library sets its streams up itself, not in each unit that "
                  "includes <iostream>: checking only that no unit runs anything outside main")
@@ -221,6 +261,22 @@ foreach(objet IN LISTS CLASSES DRIVER)
       list(APPEND entrees "${section}|?|0")
     endif()
   endforeach()
+  # A sanitizer's functions come in tables of a priority of their own.
+  if(SANITIZE)
+    set(autresEntrees "")
+    foreach(entree IN LISTS entrees)
+      if(entree MATCHES "^\\.(init|fini)_array\\.[0-9]+\\|[^?]")
+        fonctionDe("${entree}" section debut)
+        parcourir(atteints ${objet} ${section} ${debut})
+        sansSanitizer(autres "${atteints}")
+        if(NOT autres)
+          continue()
+        endif()
+      endif()
+      list(APPEND autresEntrees "${entree}")
+    endforeach()
+    set(entrees "${autresEntrees}")
+  endif()
 
   # As "table: function", for the messages.
   string(REGEX REPLACE "([^;|]+)\\|([^;|]+)\\|([^;|]+)" "\\1: \\2+\\3" lisibles "${entrees}")
@@ -240,20 +296,9 @@ foreach(objet IN LISTS CLASSES DRIVER)
       string(APPEND fautesObjet
              "  not one start-up function, the streams' set-up: ${lisibles}\n")
     else()
-      string(REPLACE "|" ";" champs "${entrees}")
-      list(GET champs 1 section)
-      list(GET champs 2 debut)
-      if(NOT section MATCHES "^\\.")
-        # Named by its own symbol rather than by its section's.
-        foreach(symbole IN LISTS symboles)
-          if(symbole MATCHES "^([^|]*)\\|([0-9]+)\\|(.+)$" AND CMAKE_MATCH_3 STREQUAL section)
-            set(section ${CMAKE_MATCH_1})
-            math(EXPR debut "${debut} + ${CMAKE_MATCH_2}")
-          endif()
-        endforeach()
-      endif()
+      fonctionDe("${entrees}" section debut)
       parcourir(atteints ${objet} ${section} ${debut})
-      set(autres ${atteints})
+      sansSanitizer(autres "${atteints}")
       list(REMOVE_ITEM autres ${initStreams} ${finStreams} ${objetStreams} __cxa_atexit
            __dso_handle)
       compter(constructions ${initStreams} "${atteints}")
