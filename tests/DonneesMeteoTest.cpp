@@ -821,6 +821,7 @@ bool estFatale(const std::vector<std::string>& cellules)
     return cellules.at(Journal).find("heap-use-after-free") != std::string::npos;
 }
 
+#ifdef STATION_ASAN
 // `texte` as a pattern of a death test, which matches it literally.
 std::string litteral(const std::string& texte)
 {
@@ -833,6 +834,7 @@ std::string litteral(const std::string& texte)
     }
     return motif;
 }
+#endif
 
 template <class Naif>
 void jouerLigneFatale(
@@ -1036,9 +1038,12 @@ TEST(DonneesMeteo, TheFiguresOnThePageAreThoseOfTheReport)
     }
 }
 
+#ifdef STATION_ASAN
 // The page's excerpt of the sanitizer's report on the erasing subject names
 // functions, not lines: each piece of it between the "..." that stand for
-// what was cut must be found in the report, in the page's order.
+// what was cut must be found in the report, in the page's order. Only the
+// sanitizer build has the report, and so this test, rather than one that
+// every other build would show as skipped.
 TEST(DonneesMeteoDeathTest, ErasingInPlaceWhileWalkingReadsAReleasedNode)
 {
     std::string suite;
@@ -1058,15 +1063,12 @@ TEST(DonneesMeteoDeathTest, ErasingInPlaceWhileWalkingReadsAReleasedNode)
         }
     }
     ASSERT_FALSE(suite.empty()) << "no report in " << PAGE_REENTRANCE;
-#ifdef STATION_ASAN
     std::vector<std::string> cellules(Liberees + 1);
     cellules.at(Inscrits) = "`ABC`";
     cellules.at(Script) = "`B1:-B`";
     cellules.at(Journal) = "`A(1,0,0) B(1,0,0)`";
     jouerLigneFatale<SujetEffacement>(cellules, suite);
-#else
-    GTEST_SKIP() << "shown by the sanitizer build";
-#endif
 }
+#endif
 
 }  // namespace

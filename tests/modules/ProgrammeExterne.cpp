@@ -3,7 +3,9 @@
 // library: an observer, a subject and a display of its own, each derived the
 // natural way and owned through the class it derives from, a copy of a
 // display, and its author's strictest warnings. It names the headers both
-// ways, with the project's prefix and without, one of them twice.
+// ways, with the project's prefix and without, one of them twice. Built by
+// CMake, it needs no standard asked for: the station's targets bring
+// C++17, whatever the compiler's default.
 #include <iostream>
 #include <memory>
 
@@ -14,6 +16,8 @@
 #include "DonneesMeteo.h"
 #include "Observateur.h"
 #include "Sujet.h"
+
+static_assert(__cplusplus >= 201703L, "the station's headers compiled below C++17");
 
 namespace {
 

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
-# Builds the project in consommateur/ three times and runs its programs:
-# against a fresh install of this build tree, moved after installing,
-# through find_package; and against the source tree through
-# add_subdirectory, with the strictest warnings for every file, checking
-# that the station then neither configures its tests nor looks for
-# GoogleTest, once more with every file compiled without exceptions. Expects
-# BUILD (this build tree), CONFIG, SOURCE (the project's root), LIBDIR (the
-# install's library folder), WORK (a scratch folder), GENERATOR, CXX,
-# STANDARD and FLAGS.
+# Builds the project in consommateur/ and runs its programs: against a fresh
+# install of this build tree, moved after installing, through find_package;
+# against the source tree through add_subdirectory, with the strictest
+# warnings for every file, checking that the station then neither configures
+# its tests nor looks for GoogleTest, nor installs anything unasked; by
+# FetchContent, from an archive and, if GIT names git, from a commit; once
+# more from the source tree with every file compiled without exceptions; and
+# against the install and the source tree once more as by a compiler whose
+# default is C++14. Expects BUILD (this build tree), CONFIG, SOURCE (the
+# project's root), LIBDIR (the install's library folder), WORK (a scratch
+# folder), GENERATOR, CXX, STANDARD, FLAGS and GIT (empty without git).
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -54,11 +56,12 @@ if(modulesEnVrac)
 endif()
 file(RENAME ${WORK}/installe ${WORK}/deplace)
 if(LIBDIR STREQUAL "lib")
-  essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
+  set(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
 else()
   # Debian's CMake looks in no lib64 folder: the package is named.
-  essayer(paquet -DstationMeteo_DIR=${WORK}/deplace/${LIBDIR}/cmake/stationMeteo)
+  set(paquet -DstationMeteo_DIR=${WORK}/deplace/${LIBDIR}/cmake/stationMeteo)
 endif()
+essayer(paquet ${paquet})
 
 essayer(source -DSTATION_SOURCE=${SOURCE})
 file(STRINGS ${WORK}/source/CMakeCache.txt gtest REGEX "^(GTest|GTEST)")
@@ -66,7 +69,80 @@ if(EXISTS ${WORK}/source/station/tests OR gtest)
   message(FATAL_ERROR "the station configured its tests inside another project")
 endif()
 
+# Installed, the other project holds nothing of the station's by default,
+# and its own README stays its own.
+function(installer nom)
+  set(dossier ${WORK}/${nom}-installe)
+  executer(${CMAKE_COMMAND} --install ${WORK}/${nom} --config ${CONFIG} --prefix ${dossier})
+  file(GLOB_RECURSE installes RELATIVE ${dossier} ${dossier}/*)
+  set(installes ${installes} PARENT_SCOPE)
+  file(READ ${dossier}/share/doc/consommateur/README.md readme)
+  if(NOT readme STREQUAL "consommateur\n")
+    message(FATAL_ERROR "${nom}: the other project's README was overwritten:\n${readme}")
+  endif()
+endfunction()
+installer(source)
+list(FILTER installes INCLUDE REGEX "stationMeteo|\\.o$")
+if(installes)
+  message(FATAL_ERROR "installed with another project, unasked: ${installes}")
+endif()
+
+# By FetchContent, as its users take it in: by archive, from a tarball of a
+# copy of this source tree, asking for the station's install, which puts
+# its files beside the other project's and its docs in a folder of their
+# own; and by commit, from a repository made of the same copy, if git is
+# there.
+set(copie ${WORK}/stationMeteo)
+file(GLOB entrees LIST_DIRECTORIES true ${SOURCE}/*)
+foreach(entree IN LISTS entrees)
+  get_filename_component(nomEntree ${entree} NAME)
+  string(FIND "${BUILD}/" "${entree}/" dansEntree)
+  if(NOT nomEntree MATCHES "^(\\.git|build)$" AND NOT dansEntree EQUAL 0)
+    file(COPY ${entree} DESTINATION ${copie})
+  endif()
+endforeach()
+executer(${CMAKE_COMMAND} -E chdir ${WORK} ${CMAKE_COMMAND} -E tar czf stationMeteo.tar.gz
+         stationMeteo)
+file(SHA256 ${WORK}/stationMeteo.tar.gz empreinte)
+essayer(parArchive -DSTATION_ARCHIVE=file://${WORK}/stationMeteo.tar.gz
+        -DSTATION_SHA256=${empreinte} -DSTATIONMETEO_INSTALL=ON)
+installer(parArchive)
+foreach(motif "^include/stationMeteo/DonneesMeteo.h$" "/cmake/stationMeteo/stationMeteoConfig.cmake$"
+        "/stationMeteo/donneesObjet.o$" "^share/doc/stationMeteo/README.md$")
+  set(trouves ${installes})
+  list(FILTER trouves INCLUDE REGEX "${motif}")
+  if(NOT trouves)
+    message(FATAL_ERROR "not installed with STATIONMETEO_INSTALL=ON: ${motif}")
+  endif()
+endforeach()
+
+set(arbresFetchContent parArchive)
+if(GIT)
+  executer(${GIT} -C ${copie} init --quiet)
+  executer(${GIT} -C ${copie} add --all)
+  executer(${GIT} -C ${copie} -c user.name=station -c user.email=station@localhost
+           commit --quiet --message=station)
+  execute_process(COMMAND ${GIT} -C ${copie} rev-parse HEAD OUTPUT_VARIABLE commit
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  essayer(parCommit -DSTATION_GIT=file://${copie} -DSTATION_COMMIT=${commit})
+  list(APPEND arbresFetchContent parCommit)
+endif()
+foreach(arbre IN LISTS arbresFetchContent)
+  file(STRINGS ${WORK}/${arbre}/CMakeCache.txt gtest REGEX "^(GTest|GTEST)")
+  if(EXISTS ${WORK}/${arbre}/_deps/stationmeteo-build/tests OR gtest)
+    message(FATAL_ERROR "${arbre}: the station configured its tests inside another project")
+  endif()
+endforeach()
+
 # A project built without exceptions takes the station in too: a pass ends
 # from a destructor, with no try.
 set(supplement -fno-exceptions)
 essayer(sansExceptions -DSTATION_SOURCE=${SOURCE})
+
+# A compiler whose default is older than C++17, and a project that asks for
+# no standard: the station's targets, installed and in the source tree, bring
+# C++17 along, which the program's static_assert checks.
+unset(standard)
+set(supplement -std=c++14)
+essayer(ancienStandardPaquet ${paquet})
+essayer(ancienStandardSource -DSTATION_SOURCE=${SOURCE})
