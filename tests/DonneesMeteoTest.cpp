@@ -354,6 +354,40 @@ TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
     EXPECT_EQ(compteurs[49].appels, 1);
 }
 
+// Sets a reading of another subject from inside actualiser, and counts what
+// that subject's pass released by the time the setter returned.
+class Relanceur final : public Observateur {
+public:
+    explicit Relanceur(DonneesMeteo& autreSujet) : autre(autreSujet) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        const long long avant = allocations::liberees();
+        autre.setTemperature(1.0);
+        liberees = allocations::liberees() - avant;
+    }
+    long long liberees = 0;
+
+private:
+    DonneesMeteo& autre;
+};
+
+// The outermost pass is counted per subject: a pass of one subject begun by
+// an observer of another is its outermost pass, and releases the entry that
+// it emptied when it ends, while the other subject's observer still runs.
+TEST(DonneesMeteo, OutermostPassIsCountedPerSubject)
+{
+    Scene scene;
+    scene.inscrire("AB");
+    scene['B'].actions.push_back({S, 'B', 1});
+    DonneesMeteo premier;
+    Relanceur relanceur(scene.sujet);
+    premier.enregistrerObservateur(&relanceur);
+    premier.setPression(5.0);
+    EXPECT_EQ(relanceur.liberees, 1) << "B's entry, inside the first subject's pass";
+    EXPECT_EQ(scene.liberationsEnPasse, 0);
+    EXPECT_EQ(scene.ordre(), "A");
+}
+
 // Copies the subject it observes from inside actualiser, while the pass is
 // under way, and tries the copy out there and then: the copy allocates the
 // entries in force only, a removal from it releases its entry at once, and
