@@ -1316,7 +1316,7 @@ struct Rapport {
     // is part of a heading, the row lists the beginnings of cells of the
     // row, separated by commas, and the column is a header's cell. Empty if there is none, or
     // more than one.
-    std::string cellule(const std::string& liaison) const
+    std::string celluleLiee(const std::string& liaison) const
     {
         const std::vector<std::string> parties = champs(liaison, ';');
         if (parties.size() != 3) {
@@ -1375,7 +1375,7 @@ TEST(DonneesMeteo, TheFiguresOnThePageAreThoseOfTheirCellsInTheReport)
         }
         const std::size_t debut = fin + ouverture.size();
         const std::string liaison = page.substr(debut, page.find(" -->", debut) - debut);
-        const std::string cellule = rapport.cellule(liaison);
+        const std::string cellule = rapport.celluleLiee(liaison);
         EXPECT_FALSE(cellule.empty()) << nombre << ": no one cell " << liaison;
         EXPECT_EQ(cellule.substr(0, cellule.find(' ')), nombre) << liaison;
         ++liees;
