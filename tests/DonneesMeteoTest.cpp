@@ -877,8 +877,19 @@ void jouerLigne(DonneesMeteo& sujet, const std::vector<std::string>& cellules, b
     preparer(scene, cellules);
     const bool lance = cellules.at(Journal).find("throws") != std::string::npos;
     const Scene::Bilan bilan = scene.reglerTemperature(lance);
-    EXPECT_EQ(scene.lireJournal(), code(cellules.at(Journal)));
-    EXPECT_EQ(scene.ordre(), code(cellules.at(Ensuite)));
+    const std::string journal = scene.lireJournal();
+    EXPECT_EQ(journal, code(cellules.at(Journal)));
+    // A later pass: who it tells, each with the readings that the setter
+    // left, those of its last call.
+    const std::string derniere = journal.substr(std::min(journal.rfind('('), journal.size()));
+    std::istringstream suite(scene.suite());
+    std::string noms;
+    std::string entree;
+    while (suite >> entree) {
+        noms += entree.front();
+        EXPECT_EQ(entree.substr(1), derniere) << entree;
+    }
+    EXPECT_EQ(noms, code(cellules.at(Ensuite)));
     EXPECT_EQ(std::to_string(bilan.allouees), code(cellules.at(Allouees)));
     EXPECT_EQ(std::to_string(bilan.liberees), code(cellules.at(Liberees)));
     if (vivante) {
@@ -1021,6 +1032,48 @@ TEST(DonneesMeteo, TheStatelessAlternativeOnThePageStopsWhenNothingChanges)
     EXPECT_EQ(scene.lireJournal(), "B(22,0,1022) B(22,0,1022)") << "nothing left behind";
     scene.sujet.setTemperature(std::nan(""));
     EXPECT_EQ(scene.lireJournal(), "B(nan,0,nan) B(nan,0,nan)");
+}
+
+// Sets the temperature from the pressure, as the stateless alternative
+// does the other way: the two set each other's readings.
+class InverseSansEtat final : public Observateur {
+public:
+    explicit InverseSansEtat(DonneesMeteo& observe) : sujet(observe) {}
+    void actualiser(double temperature, double /*humidite*/, double pression) override
+    {
+        const double voulue = pression - 1000.0;
+        if (temperature != voulue) {
+            sujet.setTemperature(voulue);
+        }
+    }
+
+private:
+    DonneesMeteo& sujet;
+};
+
+// Two stateless observers that set each other's readings stop once the
+// values agree, in either order.
+TEST(DonneesMeteo, TheStatelessAlternativeOnThePageEndsACycle)
+{
+    for (const bool inverseDabord : {false, true}) {
+        SCOPED_TRACE(inverseDabord ? "the inverse first" : "the inverse second");
+        Scene scene;
+        exemple::DeriveSansEtat derive(scene.sujet);
+        InverseSansEtat inverse(scene.sujet);
+        if (inverseDabord) {
+            scene.sujet.enregistrerObservateur(&inverse);
+        }
+        scene.sujet.enregistrerObservateur(&derive);
+        if (!inverseDabord) {
+            scene.sujet.enregistrerObservateur(&inverse);
+        }
+        scene.inscrire("B");
+        scene.sujet.setPression(1050.0);
+        scene.lireJournal();
+        scene.sujet.notifierObservateurs();
+        const std::string journal = scene.lireJournal();
+        EXPECT_EQ(journal.substr(journal.find('(')), inverseDabord ? "(50,0,1050)" : "(0,0,1000)");
+    }
 }
 
 // An observer that notes who it is told, and runs a step on its first call.
