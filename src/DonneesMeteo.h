@@ -66,8 +66,8 @@ public:
     virtual void setHumidite(double humidite);
     virtual void setPression(double pression);
     virtual void actualiserMesures();
-    // A subject, or a class of one's own derived from it, may be owned and
-    // destroyed as a DonneesMeteo. After the four operations above, which
+    // Virtual, so that a class of one's own derived from the subject can be
+    // deleted through a DonneesMeteo*. After the four operations above, which
     // keep slots 3 to 6 of the table; its own slots are 7 and 8.
     virtual ~DonneesMeteo() = default;
 
