@@ -3,7 +3,10 @@
 # no build system would, links it with the three object modules copied by
 # the build and, apart, with the library, and runs both. Expects CXX,
 # INCLUDE (the build's include/, which holds stationMeteo/), MODULES (where
-# the copies are), SUFFIX (the configuration's, d for Debug), LIBRARY (the library's file) and FLAGS.
+# the copies are), SUFFIX (the configuration's, d for Debug), LIBRARY (the
+# library's file) and FLAGS. Also compiles, with the headers' own folder
+# added as the library page says, a file that names each header both ways:
+# the include guards make them one.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 get_filename_component(dossierBibliotheque ${LIBRARY} DIRECTORY)
 set(parModules ${MODULES}/donneesObjet${SUFFIX}.o ${MODULES}/conditionsObjet${SUFFIX}.o
@@ -25,3 +28,24 @@ foreach(route parModules parBibliotheque)
     message(FATAL_ERROR "${route}: unexpected run: status ${statut}, output:\n${sortie}")
   endif()
 endforeach()
+
+set(deuxFormes ${MODULES}/deuxFormes.cpp)
+file(WRITE ${deuxFormes} "#include <stationMeteo/AffichageConditions.h>
+#include <stationMeteo/DonneesMeteo.h>
+#include \"AffichageConditions.h\"
+#include \"AffichageStatistiques.h\"
+#include \"DonneesMeteo.h\"
+#include <stationMeteo/AffichageStatistiques.h>
+int main()
+{
+    DonneesMeteo donneesMeteo;
+    const AffichageConditions conditions(&donneesMeteo);
+    const AffichageStatistiques statistiques(&donneesMeteo);
+}
+")
+execute_process(COMMAND ${CXX} -std=c++17 ${avertissementsStricts} -I ${INCLUDE}
+                        -I ${INCLUDE}/stationMeteo -fsyntax-only ${deuxFormes}
+                RESULT_VARIABLE statut)
+if(NOT statut EQUAL 0)
+  message(FATAL_ERROR "a file naming the headers both ways does not compile")
+endif()
