@@ -1082,15 +1082,18 @@ TEST(DonneesMeteo, TheStatelessAlternativeOnThePageEndsACycle)
 class Noteur final : public Observateur {
 public:
     Noteur(char sonNom, std::string& leJournal) : nom(sonNom), journal(leJournal) {}
-    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    void actualiser(double /*temperature*/, double humiditeDite, double /*pression*/) override
     {
         journal += nom;
+        humidite = humiditeDite;
         if (!fait && premierAppel) {
             fait = true;
             premierAppel();
         }
     }
     std::function<void()> premierAppel;
+    // The humidity of the last call.
+    double humidite = -1.0;
 
 private:
     char nom;
@@ -1100,8 +1103,8 @@ private:
 
 // The relay gives the libraries' rule: A registers C, then sets a reading;
 // the nested pass, begun after C was registered, tells it, the outer one
-// does not. A removal during a pass holds at once, and is released when the
-// outermost call ends, an exception too.
+// does not, and the outer one goes on with the readings it began with. A removal during a pass
+// holds at once, and is released when the outermost call ends, an exception too.
 TEST(DonneesMeteo, TheRelayOnThePageTellsAsTheLibrariesCall)
 {
     DonneesMeteo sujet;
@@ -1119,6 +1122,8 @@ TEST(DonneesMeteo, TheRelayOnThePageTellsAsTheLibrariesCall)
     };
     sujet.setTemperature(1.0);
     EXPECT_EQ(journal, "AABCB");
+    EXPECT_EQ(c.humidite, 2.0);
+    EXPECT_EQ(b.humidite, 0.0);
     journal.clear();
     sujet.notifierObservateurs();
     EXPECT_EQ(journal, "ABC");
