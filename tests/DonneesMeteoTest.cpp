@@ -1103,8 +1103,9 @@ private:
 
 // The relay gives the libraries' rule: A registers C, then sets a reading;
 // the nested pass, begun after C was registered, tells it, the outer one
-// does not, and the outer one goes on with the readings it began with. A removal during a pass
-// holds at once, and is released when the outermost call ends, an exception too.
+// does not, and goes on with the readings it began with. A removal during a
+// pass holds at once, and is released when the outermost call ends, an
+// exception too.
 TEST(DonneesMeteo, TheRelayOnThePageTellsAsTheLibrariesCall)
 {
     DonneesMeteo sujet;
