@@ -7,7 +7,7 @@
 # GoogleTest, once more with every file compiled without exceptions. Expects
 # BUILD (this build tree), CONFIG, SOURCE (the project's root), LIBDIR (the
 # install's library folder), WORK (a scratch folder), GENERATOR, CXX,
-# STANDARD and FLAGS.
+# STANDARD, FLAGS, and TOOLCHAIN and EMULATOR (the build's, if any).
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -17,11 +17,17 @@ list(JOIN avertissementsStricts " " drapeaux)
 if(STANDARD)
   set(standard -DCMAKE_CXX_STANDARD=${STANDARD})
 endif()
+if(TOOLCHAIN)
+  set(chaine -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
 
 function(essayer nom)
   set(arbre ${WORK}/${nom})
   executer(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consommateur -B ${arbre} -G ${GENERATOR}
-           -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${drapeaux} ${FLAGS} ${supplement}"
+           ${chaine} -DCMAKE_CXX_COMPILER=${CXX}
+           # The build's flags first: CMake's compiler checks drop -Werror and
+           # the word after it, which "-Werror -m32" would make -m32.
+           "-DCMAKE_CXX_FLAGS=${FLAGS} ${drapeaux} ${supplement}"
            -DCMAKE_BUILD_TYPE=${CONFIG} ${standard} ${ARGN})
   executer(${CMAKE_COMMAND} --build ${arbre} --config ${CONFIG})
   foreach(programme programmeExterne programmePartage programmeBibliotheque)
@@ -30,7 +36,7 @@ function(essayer nom)
     if(NOT EXISTS ${chemin})
       set(chemin ${arbre}/${programme})
     endif()
-    execute_process(COMMAND ${chemin} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+    execute_process(COMMAND ${EMULATOR} ${chemin} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
     if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
       message(FATAL_ERROR "${nom}, ${programme}: unexpected run: status ${statut}, output:\n"
                           "${sortie}")
