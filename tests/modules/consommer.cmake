@@ -59,10 +59,11 @@ if(modulesEnVrac)
   message(FATAL_ERROR "modules loose in ${LIBDIR}: ${modulesEnVrac}")
 endif()
 file(RENAME ${WORK}/installe ${WORK}/deplace)
-if(LIBDIR STREQUAL "lib")
+if(LIBDIR STREQUAL "lib" AND NOT TOOLCHAIN)
   essayer(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
 else()
-  # Debian's CMake looks in no lib64 folder: the package is named.
+  # Debian's CMake looks in no lib64 folder, and a cross toolchain looks for
+  # packages in the target's root only: the package is named.
   essayer(paquet -DstationMeteo_DIR=${WORK}/deplace/${LIBDIR}/cmake/stationMeteo)
 endif()
 
