@@ -5,7 +5,9 @@
 #include <functional>
 #include <iostream>
 #include <list>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Variantes.h"
@@ -209,6 +211,51 @@ template <class L> std::string argumentsApresImbrication()
     return tenue == 1.0 ? "its own argument, 1" : "goes otherwise";
 }
 
+// A connects C, then emits again from inside the same call: whether the
+// nested emission, begun after C was connected, calls C, and whether the
+// outer one does after it.
+template <class L> std::string connexionAvantImbrication()
+{
+    L l;
+    std::string appels;
+    l.connecter([&](double /*valeur*/) {
+        appels += 'A';
+        if (appels.size() == 1) {
+            l.connecter([&](double /*valeur*/) { appels += 'C'; });
+            l.emettre();
+        }
+    });
+    l.connecter([&](double /*valeur*/) { appels += 'B'; });
+    l.emettre();
+    if (appels == "AABCBC") {
+        return "called by both emissions";
+    }
+    return appels == "AABCB" ? "called by the nested one only" : "goes otherwise: " + appels;
+}
+
+// A destroys the signal while it is being emitted; B comes after A. Not
+// played on DonneesMeteo: there it is undefined.
+template <class L> std::string destructionEnCours()
+{
+    if constexpr (std::is_same_v<L, AvecDonneesMeteo>) {
+        return "undefined";
+    } else {
+        auto l = std::make_unique<L>();
+        std::string appels;
+        L* const emetteur = l.get();
+        l->connecter([&](double /*valeur*/) {
+            appels += 'A';
+            l.reset();  // nothing of the slot is touched after this
+        });
+        l->connecter([&](double /*valeur*/) { appels += 'B'; });
+        emetteur->emettre();
+        if (appels == "AB") {
+            return "survives; the emission goes on";
+        }
+        return appels == "A" ? "survives; the emission stops" : "goes otherwise: " + appels;
+    }
+}
+
 // The same function connected twice.
 template <class L> std::string connexionDouble()
 {
@@ -231,8 +278,8 @@ template <class L> Colonne repondre()
 {
     return {L::nom,
             {connexionEnCours<L>(), deconnexionEnCours<L>(), deconnexionDeSoi<L>(),
-             emissionImbriquee<L>(), argumentsApresImbrication<L>(), exception<L>(),
-             connexionDouble<L>()}};
+             emissionImbriquee<L>(), connexionAvantImbrication<L>(), argumentsApresImbrication<L>(),
+             exception<L>(), connexionDouble<L>(), destructionEnCours<L>()}};
 }
 
 }  // namespace
@@ -240,13 +287,15 @@ template <class L> Colonne repondre()
 int main()
 {
     const std::vector<std::string> questions{
-        "An observer connected during an emission is",
-        "An observer disconnected during an emission, before it is reached, is",
-        "An observer disconnecting itself while it is called is",
+        "Connected during an emission: it is",
+        "Disconnected during an emission, before it is reached: it is",
+        "Disconnecting itself while it is called: it is",
         "An emission from inside an observer",
-        "After a nested emission (A emits 2 during an emission of 1), the outer one passes B",
+        "Connected, then an emission, from the same call: it is",
+        "After a nested emission of 2 in one of 1, B is passed",
         "An exception from an observer",
-        "An observer connected twice is",
+        "Connected twice: it is",
+        "The signal destroyed by an observer it calls: the program",
     };
     std::vector<Colonne> colonnes{repondre<AvecDonneesMeteo>()};
 #ifdef STATION_BOOST
@@ -258,21 +307,14 @@ int main()
 #ifdef STATION_QT
     colonnes.push_back(repondre<AvecQt>());
 #endif
-    std::cout << "| Case |";
-    for (const Colonne& colonne : colonnes) {
-        std::cout << ' ' << colonne.nom << " |";
-    }
-    std::cout << "\n|---|";
-    for (std::size_t i = 0; i < colonnes.size(); ++i) {
-        std::cout << "---|";
-    }
-    std::cout << '\n';
+    // One row per library and case, the case named on its first row only,
+    // so that the table reads in a plain viewer.
+    std::cout << "| Case | Library | What it does |\n|---|---|---|\n";
     for (std::size_t i = 0; i < questions.size(); ++i) {
-        std::cout << "| " << questions[i] << " |";
         for (const Colonne& colonne : colonnes) {
-            std::cout << ' ' << colonne.reponses.at(i) << " |";
+            std::cout << "| " << (&colonne == &colonnes.front() ? questions[i] : "") << " | "
+                      << colonne.nom << " | " << colonne.reponses.at(i) << " |\n";
         }
-        std::cout << '\n';
     }
     return 0;
 }

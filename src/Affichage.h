@@ -9,6 +9,13 @@
 // that afficher keeps the first slot of every display's dispatch table.
 class __attribute__((visibility("default"))) Affichage {
 public:
+    // Copyable as a base, publicly, as a class without a destructor of its
+    // own would be; declared because the destructor is, which leaves the
+    // implicit copies deprecated. No move is declared: a move copies.
+    Affichage() = default;
+    Affichage(const Affichage&) = default;
+    Affichage& operator=(const Affichage&) = default;
+
     virtual void afficher() = 0;
 
 protected:

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+// Nothing here writes to a stream: included so that this unit, like each
+// display's, sets the standard streams up before main.
+#include <iostream>
 #include <iterator>
 #include <new>
 

@@ -33,7 +33,12 @@
 // in the same pass; an observer removed during a pass, the one being told
 // included, is not told again; a setter called during a pass runs a complete
 // nested pass first. A pass allocates nothing. A registered null pointer is
-// kept like any other entry, and never told. One thread only.
+// kept like any other entry, and never told.
+//
+// Nothing is locked: a subject and its observers are used from one thread
+// at a time, and pass from one thread to another through a synchronising
+// hand-over (a join, a mutex). Distinct subjects may run on distinct
+// threads at once.
 //
 // Nothing bounds re-entrance: an observer that registers itself again at
 // every call makes a pass that never ends, and a setter called from every
@@ -65,8 +70,8 @@ public:
     virtual void setHumidite(double humidite);
     virtual void setPression(double pression);
     virtual void actualiserMesures();
-    // A subject, or a class of one's own derived from it, may be owned and
-    // destroyed as a DonneesMeteo. After the four operations above, which
+    // Virtual, so that a class of one's own derived from the subject can be
+    // deleted through a DonneesMeteo*. After the four operations above, which
     // keep slots 3 to 6 of the table; its own slots are 7 and 8.
     virtual ~DonneesMeteo() = default;
 

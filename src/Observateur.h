@@ -7,6 +7,13 @@
 // Observateur* value it was registered with.
 class __attribute__((visibility("default"))) Observateur {
 public:
+    // Copyable as a base, publicly, as a class without a destructor of its
+    // own would be; declared because the destructor is, which leaves the
+    // implicit copies deprecated. No move is declared: a move copies.
+    Observateur() = default;
+    Observateur(const Observateur&) = default;
+    Observateur& operator=(const Observateur&) = default;
+
     virtual void actualiser(double temperature, double humidite, double pression) = 0;
     // An observer may be owned, and destroyed, through this interface. After
     // the operation, so that actualiser keeps the first slot of the table.

@@ -13,6 +13,13 @@ class Observateur;
 // dispatch table.
 class __attribute__((visibility("default"))) Sujet {
 public:
+    // Copyable as a base, publicly, as a class without a destructor of its
+    // own would be; declared because the destructor is, which leaves the
+    // implicit copies deprecated. No move is declared: a move copies.
+    Sujet() = default;
+    Sujet(const Sujet&) = default;
+    Sujet& operator=(const Sujet&) = default;
+
     virtual void enregistrerObservateur(Observateur* observateur) = 0;
     virtual void supprimerObservateur(Observateur* observateur) = 0;
     virtual void notifierObservateurs() = 0;

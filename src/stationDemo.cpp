@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include <iostream>
+#include <cstdio>
 
 #include "AffichageConditions.h"
 #include "AffichageStatistiques.h"
@@ -22,8 +22,11 @@ int main()
 
     // The displays write without looking at the stream; a run whose output
     // was lost (a full disk, a closed descriptor) must not end as a success.
-    if (!std::cout) {
-        std::cerr << "stationDemo: error writing to standard output" << std::endl;
+    // std::cout writes through C's stdout, with which it stays synchronised,
+    // so stdout holds the error; through it, this unit needs no <iostream>
+    // and runs nothing before main.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fputs("stationDemo: error writing to standard output\n", stderr);
         return 1;
     }
     return 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DonneesMeteo.h"
+#include "support/Affichages.h"
 #include "support/Sortie.h"
 #include "support/SujetTemoin.h"
 
@@ -24,6 +25,9 @@ namespace {
 // destroyed, as itself, but not as an Affichage.
 static_assert(!std::is_convertible_v<AffichageConditions*, Observateur*>);
 static_assert(std::has_virtual_destructor_v<AffichageConditions>);
+// Only the subject tells a display readings: actualiser is not public. A
+// derived display still reaches it: Compteur's override below calls it.
+static_assert(!ActualiserPublic<AffichageConditions>::value);
 
 std::string ligneAttendue(double temperature, double humidite, double pression)
 {
@@ -195,6 +199,9 @@ TEST(AffichageConditions, AssignmentTakesTheReadingsAndKeepsTheRegistration)
             << (temporaire ? "from a temporary" : "by copy");
     }
 }
+
+INSTANTIATE_TYPED_TEST_SUITE_P(AffichageConditions, AffectationAffichage, AffichageConditions,
+                               NomsParIndice);
 
 // A display in a container that does not move its elements keeps hearing
 // its subject.

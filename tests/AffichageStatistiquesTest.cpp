@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DonneesMeteo.h"
+#include "support/Affichages.h"
 #include "support/Sortie.h"
 #include "support/SujetTemoin.h"
 
@@ -22,6 +23,9 @@ namespace {
 // destroyed, as itself, but not as an Affichage.
 static_assert(!std::is_convertible_v<AffichageStatistiques*, Observateur*>);
 static_assert(std::has_virtual_destructor_v<AffichageStatistiques>);
+// Only the subject tells a display readings: actualiser is not public. A
+// derived display still reaches it: Releve's override below calls it.
+static_assert(!ActualiserPublic<AffichageStatistiques>::value);
 
 using Lecture = std::array<double, 3>;
 
@@ -212,6 +216,9 @@ TEST(AffichageStatistiques, AssignmentTakesTheStatisticsAndKeepsTheRegistration)
                                  " P=9;  P max=9;  P min=2;  P moy=5.8\n");
     }
 }
+
+INSTANTIATE_TYPED_TEST_SUITE_P(AffichageStatistiques, AffectationAffichage, AffichageStatistiques,
+                               NomsParIndice);
 
 // A display of a user's own that also keeps the last reading it was told,
 // and keeps the display counting.

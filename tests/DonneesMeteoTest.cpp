@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
+#include <functional>
 #include <list>
 #include <memory>
 #include <new>
@@ -350,6 +352,40 @@ TEST(DonneesMeteo, PassAllocatesNothingAndReleasesEachRemovedEntryOnce)
     EXPECT_EQ(allocations::liberees(), liberees + 2);
     EXPECT_EQ(compteurs[50].appels, 1);
     EXPECT_EQ(compteurs[49].appels, 1);
+}
+
+// Sets a reading of another subject from inside actualiser, and counts what
+// that subject's pass released by the time the setter returned.
+class Relanceur final : public Observateur {
+public:
+    explicit Relanceur(DonneesMeteo& autreSujet) : autre(autreSujet) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        const long long avant = allocations::liberees();
+        autre.setTemperature(1.0);
+        liberees = allocations::liberees() - avant;
+    }
+    long long liberees = 0;
+
+private:
+    DonneesMeteo& autre;
+};
+
+// The outermost pass is counted per subject: a pass of one subject begun by
+// an observer of another is its outermost pass, and releases the entry that
+// it emptied when it ends, while the other subject's observer still runs.
+TEST(DonneesMeteo, OutermostPassIsCountedPerSubject)
+{
+    Scene scene;
+    scene.inscrire("AB");
+    scene['B'].actions.push_back({S, 'B', 1});
+    DonneesMeteo premier;
+    Relanceur relanceur(scene.sujet);
+    premier.enregistrerObservateur(&relanceur);
+    premier.setPression(5.0);
+    EXPECT_EQ(relanceur.liberees, 1) << "B's entry, inside the first subject's pass";
+    EXPECT_EQ(scene.liberationsEnPasse, 0);
+    EXPECT_EQ(scene.ordre(), "A");
 }
 
 // Copies the subject it observes from inside actualiser, while the pass is
@@ -711,12 +747,12 @@ std::vector<std::string> lirePage(const std::string& marque)
     return lignes;
 }
 
-// The cells of the rows of the table after the line that holds `marque`,
-// the header and the rule under it left out.
-std::vector<std::vector<std::string>> lireTableau(const std::string& marque)
+// The cells of the rows of a table, the header and the rule under it left
+// out.
+std::vector<std::vector<std::string>> cellulesDe(const std::vector<std::string>& tableau)
 {
     std::vector<std::vector<std::string>> lignes;
-    for (const std::string& ligne : lirePage(marque)) {
+    for (const std::string& ligne : tableau) {
         if (ligne.rfind('|', 0) != 0) {
             break;
         }
@@ -736,19 +772,54 @@ std::vector<std::vector<std::string>> lireTableau(const std::string& marque)
     return lignes;
 }
 
-// What a cell shows in code, without the backticks.
+// The rows of the table after the line that holds `marque`.
+std::vector<std::vector<std::string>> lireTableau(const std::string& marque)
+{
+    return cellulesDe(lirePage(marque));
+}
+
+// The rows of every table after a line that begins with `prefixe`, in the
+// page's order: the rules stand in several tables, one per topic.
+std::vector<std::vector<std::string>> lireTableaux(const std::string& prefixe)
+{
+    std::ifstream page(PAGE_REENTRANCE);
+    std::vector<std::vector<std::string>> lignes;
+    std::string ligne;
+    while (std::getline(page, ligne)) {
+        if (ligne.rfind(prefixe, 0) != 0) {
+            continue;
+        }
+        std::vector<std::string> tableau;
+        while (std::getline(page, ligne) && (!ligne.empty() || tableau.empty())) {
+            if (!ligne.empty()) {
+                tableau.push_back(ligne);
+            }
+        }
+        const auto rangees = cellulesDe(tableau);
+        lignes.insert(lignes.end(), rangees.begin(), rangees.end());
+    }
+    return lignes;
+}
+
+// What a cell shows in code, without the backticks; a cell with none, such
+// as a count, as it stands, without the spaces around it.
 std::string code(const std::string& cellule)
 {
     const std::size_t debut = cellule.find('`');
     const std::size_t fin = cellule.find('`', debut + 1);
-    return debut == std::string::npos || fin == std::string::npos
-               ? std::string()
-               : cellule.substr(debut + 1, fin - debut - 1);
+    if (debut == std::string::npos) {
+        const std::size_t premier = cellule.find_first_not_of(' ');
+        return premier == std::string::npos
+                   ? std::string()
+                   : cellule.substr(premier, cellule.find_last_not_of(' ') + 1 - premier);
+    }
+    return fin == std::string::npos ? std::string() : cellule.substr(debut + 1, fin - debut - 1);
 }
 
 // A script such as "A1:-B B1:set C2:throw": on A's first call it removes
-// B, and so on; +X registers X, ~X destroys X, 0 is the null pointer, set
-// calls setHumidite(2), assign assigns the other subject.
+// B, and so on; +X registers X, ~X destroys X (the observer itself too), 0
+// is the null pointer, set calls setHumidite(2), tryset calls it and catches
+// what a scripted observer throws, assign assigns the other subject.
 void jouerScript(Scene& scene, const std::string& script)
 {
     std::istringstream flot(script);
@@ -763,6 +834,8 @@ void jouerScript(Scene& scene, const std::string& script)
         Action action{Action::Lancer, 0, appel};
         if (quoi == "set") {
             action.genre = Action::ReglerHumidite;
+        } else if (quoi == "tryset") {
+            action.genre = Action::ReglerHumiditeEnAttrapant;
         } else if (quoi == "assign") {
             action.genre = Action::Affecter;
         } else if (quoi != "throw") {
@@ -773,7 +846,6 @@ void jouerScript(Scene& scene, const std::string& script)
             action.genre =
                 std::array{Action::Enregistrer, Action::Supprimer, Action::Detruire}.at(genre);
             action.cible = quoi.at(1);
-            ASSERT_FALSE(action.genre == Action::Detruire && action.cible == acteur);
             scene.observateur(action.cible);  // made now, so that the pass allocates it not
         }
         scene[acteur].actions.push_back(action);
@@ -790,7 +862,8 @@ void preparer(Scene& scene, const std::vector<std::string>& cellules)
     scene.autre.enregistrerObservateur(&scene['X']);
     scene.autre.enregistrerObservateur(&scene['Y']);
     scene.inscrire(code(cellules.at(Inscrits)));
-    jouerScript(scene, code(cellules.at(Script)));
+    const std::string script = code(cellules.at(Script));
+    jouerScript(scene, script == "none" ? std::string() : script);
 }
 
 // Plays one row: registers, scripts, sets the temperature to 1 and checks
@@ -804,8 +877,19 @@ void jouerLigne(DonneesMeteo& sujet, const std::vector<std::string>& cellules, b
     preparer(scene, cellules);
     const bool lance = cellules.at(Journal).find("throws") != std::string::npos;
     const Scene::Bilan bilan = scene.reglerTemperature(lance);
-    EXPECT_EQ(scene.lireJournal(), code(cellules.at(Journal)));
-    EXPECT_EQ(scene.suite(), code(cellules.at(Ensuite)));
+    const std::string journal = scene.lireJournal();
+    EXPECT_EQ(journal, code(cellules.at(Journal)));
+    // A later pass: who it tells, each with the readings that the setter
+    // left, those of its last call.
+    const std::string derniere = journal.substr(std::min(journal.rfind('('), journal.size()));
+    std::istringstream suite(scene.suite());
+    std::string noms;
+    std::string entree;
+    while (suite >> entree) {
+        noms += entree.front();
+        EXPECT_EQ(entree.substr(1), derniere) << entree;
+    }
+    EXPECT_EQ(noms, code(cellules.at(Ensuite)));
     EXPECT_EQ(std::to_string(bilan.allouees), code(cellules.at(Allouees)));
     EXPECT_EQ(std::to_string(bilan.liberees), code(cellules.at(Liberees)));
     if (vivante) {
@@ -821,6 +905,7 @@ bool estFatale(const std::vector<std::string>& cellules)
     return cellules.at(Journal).find("heap-use-after-free") != std::string::npos;
 }
 
+#ifdef STATION_ASAN
 // `texte` as a pattern of a death test, which matches it literally.
 std::string litteral(const std::string& texte)
 {
@@ -833,6 +918,7 @@ std::string litteral(const std::string& texte)
     }
     return motif;
 }
+#endif
 
 template <class Naif>
 void jouerLigneFatale(
@@ -853,7 +939,7 @@ void jouerLigneFatale(
 
 TEST(DonneesMeteo, TheRulesOnThePageAreThoseOfTheCode)
 {
-    const auto lignes = lireTableau("<!-- rules -->");
+    const auto lignes = lireTableaux("<!-- rules: ");
     ASSERT_FALSE(lignes.empty()) << "no table of rules in " << PAGE_REENTRANCE;
     for (const auto& cellules : lignes) {
         SCOPED_TRACE(cellules.at(0));
@@ -890,9 +976,11 @@ TEST(DonneesMeteo, TheNaiveSubjectsOnThePageDoWhatItSays)
     }
 }
 
-// The page's guard, as the page shows it: the observer that sets a reading
-// from inside actualiser is told by the nested pass that it began, and does
-// nothing there. Without its guard the test would never end.
+// The page's examples, as the page shows them.
+
+// The guard: the observer that sets a reading from inside actualiser is told
+// by the nested pass that it began, notes the readings and does nothing
+// more there. Without its guard the test would never end.
 TEST(DonneesMeteo, TheGuardOnThePageStopsItsOwnNestedCall)
 {
     Scene scene;
@@ -900,8 +988,212 @@ TEST(DonneesMeteo, TheGuardOnThePageStopsItsOwnNestedCall)
     scene.sujet.enregistrerObservateur(&derive);
     scene.inscrire("B");
     scene.sujet.setTemperature(20.0);
+    EXPECT_EQ(derive.pressionVue, 1020.0) << "noted before the guard";
     scene.sujet.setTemperature(21.0);
     EXPECT_EQ(scene.lireJournal(), "B(20,0,1020) B(20,0,1020) B(21,0,1021) B(21,0,1021)");
+}
+
+// An observer after the guard, or before it, throws once, in the nested
+// pass: the guard is lowered all the same, and the next reading is derived.
+TEST(DonneesMeteo, TheGuardOnThePageIsLoweredWhenAnObserverThrows)
+{
+    for (const bool avant : {false, true}) {
+        SCOPED_TRACE(avant ? "the observer that throws registered first" : "registered after");
+        Scene scene;
+        exemple::Derive derive(scene.sujet);
+        if (avant) {
+            scene.inscrire("B");
+        }
+        scene.sujet.enregistrerObservateur(&derive);
+        if (!avant) {
+            scene.inscrire("B");
+        }
+        scene['B'].actions.push_back({L, 0, avant ? 2 : 1});
+        EXPECT_THROW(scene.sujet.setTemperature(20.0), Lancee);
+        scene.lireJournal();
+        scene.sujet.setTemperature(21.0);
+        EXPECT_EQ(scene.lireJournal(),
+                  avant ? "B(21,0,1020) B(21,0,1021)" : "B(21,0,1021) B(21,0,1021)");
+    }
+}
+
+// The stateless alternative stops where the pressure told is the one it
+// would set, NaN included.
+TEST(DonneesMeteo, TheStatelessAlternativeOnThePageStopsWhenNothingChanges)
+{
+    Scene scene;
+    exemple::DeriveSansEtat derive(scene.sujet);
+    scene.sujet.enregistrerObservateur(&derive);
+    scene.inscrire("B");
+    scene.sujet.setTemperature(20.0);
+    EXPECT_EQ(scene.lireJournal(), "B(20,0,1020) B(20,0,1020)");
+    scene['B'].actions.push_back({L, 0, 3});
+    EXPECT_THROW(scene.sujet.setTemperature(21.0), Lancee);
+    scene.lireJournal();
+    scene.sujet.setTemperature(22.0);
+    EXPECT_EQ(scene.lireJournal(), "B(22,0,1022) B(22,0,1022)") << "nothing left behind";
+    scene.sujet.setTemperature(std::nan(""));
+    EXPECT_EQ(scene.lireJournal(), "B(nan,0,nan) B(nan,0,nan)");
+}
+
+// Sets the temperature from the pressure, as the stateless alternative
+// does the other way: the two set each other's readings.
+class InverseSansEtat final : public Observateur {
+public:
+    explicit InverseSansEtat(DonneesMeteo& observe) : sujet(observe) {}
+    void actualiser(double temperature, double /*humidite*/, double pression) override
+    {
+        const double voulue = pression - 1000.0;
+        if (temperature != voulue) {
+            sujet.setTemperature(voulue);
+        }
+    }
+
+private:
+    DonneesMeteo& sujet;
+};
+
+// Two stateless observers that set each other's readings stop once the
+// values agree, in either order.
+TEST(DonneesMeteo, TheStatelessAlternativeOnThePageEndsACycle)
+{
+    for (const bool inverseDabord : {false, true}) {
+        SCOPED_TRACE(inverseDabord ? "the inverse first" : "the inverse second");
+        Scene scene;
+        exemple::DeriveSansEtat derive(scene.sujet);
+        InverseSansEtat inverse(scene.sujet);
+        if (inverseDabord) {
+            scene.sujet.enregistrerObservateur(&inverse);
+        }
+        scene.sujet.enregistrerObservateur(&derive);
+        if (!inverseDabord) {
+            scene.sujet.enregistrerObservateur(&inverse);
+        }
+        scene.inscrire("B");
+        scene.sujet.setPression(1050.0);
+        scene.lireJournal();
+        scene.sujet.notifierObservateurs();
+        const std::string journal = scene.lireJournal();
+        EXPECT_EQ(journal.substr(journal.find('(')), inverseDabord ? "(50,0,1050)" : "(0,0,1000)");
+    }
+}
+
+// An observer that notes who it is told, and runs a step on its first call.
+class Noteur final : public Observateur {
+public:
+    Noteur(char sonNom, std::string& leJournal) : nom(sonNom), journal(leJournal) {}
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        journal += nom;
+        if (!fait && premierAppel) {
+            fait = true;
+            premierAppel();
+        }
+    }
+    std::function<void()> premierAppel;
+
+private:
+    char nom;
+    std::string& journal;
+    bool fait = false;
+};
+
+// The relay gives the libraries' rule: A registers C, then sets a reading;
+// the nested pass, begun after C was registered, tells it, the outer one
+// does not. A removal during a pass holds at once, and is released when the
+// outermost call ends, an exception too.
+TEST(DonneesMeteo, TheRelayOnThePageTellsAsTheLibrariesCall)
+{
+    DonneesMeteo sujet;
+    exemple::Relais relais;
+    sujet.enregistrerObservateur(&relais);
+    std::string journal;
+    Noteur a('A', journal);
+    Noteur b('B', journal);
+    Noteur c('C', journal);
+    relais.enregistrer(&a);
+    relais.enregistrer(&b);
+    a.premierAppel = [&] {
+        relais.enregistrer(&c);
+        sujet.setHumidite(2.0);
+    };
+    sujet.setTemperature(1.0);
+    EXPECT_EQ(journal, "AABCB");
+    journal.clear();
+    sujet.notifierObservateurs();
+    EXPECT_EQ(journal, "ABC");
+
+    journal.clear();
+    Noteur d('D', journal);
+    relais.enregistrer(&d);
+    b.premierAppel = [&] {
+        relais.supprimer(&c);
+        relais.supprimer(&a);
+        throw Lancee{};
+    };
+    const long long liberees = allocations::liberees();
+    EXPECT_THROW(sujet.setTemperature(2.0), Lancee);
+    EXPECT_EQ(allocations::liberees() - liberees, 2);
+    EXPECT_EQ(journal, "AB");
+    journal.clear();
+    sujet.notifierObservateurs();
+    EXPECT_EQ(journal, "BD");
+}
+
+// The subject closed from an observer, through the page's deferral: the
+// setter returns first, then the subject is destroyed.
+TEST(DonneesMeteo, TheDeferredClosingOnThePageDestroysTheSubjectAfterItsSetter)
+{
+    auto station = std::make_unique<DonneesMeteo>();
+    exemple::Alarme alarme;
+    station->enregistrerObservateur(&alarme);
+    Compteur apres;
+    station->enregistrerObservateur(&apres);
+    exemple::relever(station, alarme, 20.0);
+    ASSERT_NE(station, nullptr);
+    exemple::relever(station, alarme, 70.0);
+    EXPECT_EQ(station, nullptr);
+    EXPECT_EQ(apres.appels, 2) << "the pass that asked for it ran whole";
+}
+
+// An observer of the page's kind that destroys itself on its first call.
+class SuiviEphemere final : public exemple::Suivi {
+public:
+    using Suivi::Suivi;
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        delete this;  // NOLINT(cppcoreguidelines-owning-memory): what the case shows
+    }
+};
+
+// The page's registration for as long as an observer lives: destroyed by
+// another observer before the pass reaches it, or by itself while it is
+// told, it is never told again, and its entries are released when the pass
+// ends.
+TEST(DonneesMeteo, TheRegistrationOnThePageEndsWithItsObserver)
+{
+    DonneesMeteo sujet;
+    std::string journal;
+    Noteur premier('P', journal);
+    sujet.enregistrerObservateur(&premier);
+    auto suivi = std::make_unique<exemple::Suivi>(sujet);
+    new SuiviEphemere(sujet);  // NOLINT(cppcoreguidelines-owning-memory): it deletes itself
+    Noteur dernier('Z', journal);
+    sujet.enregistrerObservateur(&dernier);
+    premier.premierAppel = [&suivi] { suivi.reset(); };
+    sujet.setTemperature(1.0);
+    EXPECT_EQ(suivi, nullptr);
+    EXPECT_EQ(journal, "PZ");
+    const long long faites = allocations::faites();
+    const DonneesMeteo copie(sujet);
+    EXPECT_EQ(allocations::faites() - faites, 2) << "P and Z are left";
+}
+
+// A participant's name in a message, without the mark that activates or
+// deactivates it.
+std::string sansActivation(const std::string& nom)
+{
+    return !nom.empty() && (nom.front() == '+' || nom.front() == '-') ? nom.substr(1) : nom;
 }
 
 // The sequence diagram of the page draws one row of the rules, call by call:
@@ -921,7 +1213,7 @@ TEST(DonneesMeteo, TheSequenceOnThePageIsItsRow)
         nom = ligne.substr(marque.size(), ligne.rfind(" -->") - marque.size());
     }
     std::vector<std::string> ligneDuCas;
-    for (const auto& cellules : lireTableau("<!-- rules -->")) {
+    for (const auto& cellules : lireTableaux("<!-- rules: ")) {
         if (cellules.at(0) == " " + nom + " ") {
             ligneDuCas = cellules;
         }
@@ -948,14 +1240,15 @@ TEST(DonneesMeteo, TheSequenceOnThePageIsItsRow)
         const std::size_t debut = ligne.find_first_not_of(' ');
         if (retour != std::string::npos) {
             const std::string de = ligne.substr(debut, retour - debut);
-            const std::string vers = ligne.substr(retour + 4, deuxPoints - retour - 4);
+            const std::string vers =
+                sansActivation(ligne.substr(retour + 4, deuxPoints - retour - 4));
             ASSERT_FALSE(appelsEnCours.empty()) << ligne;
             EXPECT_EQ(appelsEnCours.back(), std::make_pair(vers, de)) << ligne;
             appelsEnCours.pop_back();
             continue;
         }
         const std::string de = ligne.substr(debut, appel - debut);
-        const std::string vers = ligne.substr(appel + 3, deuxPoints - appel - 3);
+        const std::string vers = sansActivation(ligne.substr(appel + 3, deuxPoints - appel - 3));
         const std::string quoi = ligne.substr(deuxPoints + 2);
         appelsEnCours.emplace_back(de, vers);
         appels.push_back(de);
@@ -986,10 +1279,10 @@ TEST(DonneesMeteo, TheSequenceOnThePageIsItsRow)
 }
 
 // The numbers of a text, as written: runs of digits and points that no
-// letter or digit precedes.
-std::set<std::string> nombres(const std::string& texte)
+// letter or digit precedes, each with the place just after it.
+std::vector<std::pair<std::string, std::size_t>> nombres(const std::string& texte)
 {
-    std::set<std::string> trouves;
+    std::vector<std::pair<std::string, std::size_t>> trouves;
     const auto chiffre = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const bool debut = i == 0 || (std::isalnum(static_cast<unsigned char>(texte[i - 1])) == 0 &&
@@ -1001,19 +1294,122 @@ std::set<std::string> nombres(const std::string& texte)
         while (fin < texte.size() && (chiffre(texte[fin]) || texte[fin] == '.')) {
             ++fin;
         }
-        std::string nombre = texte.substr(i, fin - i);
-        while (nombre.back() == '.') {
-            nombre.pop_back();
+        while (texte[fin - 1] == '.') {
+            --fin;
         }
-        trouves.insert(nombre);
+        trouves.emplace_back(texte.substr(i, fin - i), fin);
         i = fin;
     }
     return trouves;
 }
 
-// The sections of the page on costs quote the benchmark report, and only it:
-// each of their numbers is one that the report writes, as it writes it.
-TEST(DonneesMeteo, TheFiguresOnThePageAreThoseOfTheReport)
+std::string sansEspaces(const std::string& texte)
+{
+    const std::size_t premier = texte.find_first_not_of(' ');
+    return premier == std::string::npos
+               ? std::string()
+               : texte.substr(premier, texte.find_last_not_of(' ') + 1 - premier);
+}
+
+std::vector<std::string> champs(const std::string& texte, char separateur)
+{
+    std::vector<std::string> morceaux;
+    std::istringstream flot(texte);
+    std::string morceau;
+    while (std::getline(flot, morceau, separateur)) {
+        morceaux.push_back(sansEspaces(morceau));
+    }
+    return morceaux;
+}
+
+// The benchmark report, as its tables: for each heading, its table's
+// header and rows, each a list of cells.
+struct Rapport {
+    struct Tableau {
+        std::string titre;
+        std::vector<std::string> entete;
+        std::vector<std::vector<std::string>> rangees;
+    };
+    std::vector<Tableau> tableaux;
+    // The numbers of its headings, headers and the cells that name a row,
+    // such as N=1000 or Qt 5: the page may write them without a binding.
+    std::set<std::string> etiquettes;
+
+    explicit Rapport(const std::string& texte)
+    {
+        std::istringstream lignes(texte);
+        std::string ligne;
+        std::string titre;
+        const auto noter = [this](const std::string& morceau) {
+            for (const auto& nombre : nombres(morceau)) {
+                etiquettes.insert(nombre.first);
+            }
+        };
+        while (std::getline(lignes, ligne)) {
+            if (ligne.rfind("## ", 0) == 0) {
+                titre = ligne.substr(3);
+                noter(titre);
+            } else if (ligne.rfind('|', 0) != 0) {
+                continue;
+            } else if (tableaux.empty() || tableaux.back().titre != titre) {
+                tableaux.push_back({titre, champs(ligne.substr(1), '|'), {}});
+                noter(ligne);
+            } else if (ligne.rfind("|---", 0) != 0) {
+                tableaux.back().rangees.push_back(champs(ligne.substr(1), '|'));
+                for (const std::string& cellule : tableaux.back().rangees.back()) {
+                    if (std::any_of(cellule.begin(), cellule.end(), [](char c) {
+                            return std::isalpha(static_cast<unsigned char>(c)) != 0;
+                        })) {
+                        noter(cellule);
+                    }
+                }
+            }
+        }
+    }
+
+    // The cell that a binding names: "title; row; column", where the title
+    // is part of a heading, the row lists the beginnings of cells of the
+    // row, separated by commas, and the column is a header's cell. Empty if there is none, or
+    // more than one.
+    std::string celluleLiee(const std::string& liaison) const
+    {
+        const std::vector<std::string> parties = champs(liaison, ';');
+        if (parties.size() != 3) {
+            return {};
+        }
+        const std::vector<std::string> cles = champs(parties[1], ',');
+        std::vector<std::string> trouvees;
+        for (const Tableau& tableau : tableaux) {
+            if (tableau.titre.find(parties[0]) == std::string::npos) {
+                continue;
+            }
+            const auto colonne =
+                std::find(tableau.entete.begin(), tableau.entete.end(), parties[2]);
+            if (colonne == tableau.entete.end()) {
+                continue;
+            }
+            const auto indice = static_cast<std::size_t>(colonne - tableau.entete.begin());
+            for (const auto& rangee : tableau.rangees) {
+                const bool est = std::all_of(cles.begin(), cles.end(), [&rangee](const auto& cle) {
+                    return std::any_of(rangee.begin(), rangee.end(), [&cle](const auto& valeur) {
+                        return valeur.rfind(cle, 0) == 0;
+                    });
+                });
+                if (est && indice < rangee.size()) {
+                    trouvees.push_back(rangee[indice]);
+                }
+            }
+        }
+        return trouvees.size() == 1 ? trouvees.front() : std::string();
+    }
+};
+
+// Every figure of the page that quotes the benchmark report is bound to
+// the report's cell it comes from, by a comment just after it, "<!-- title;
+// row; column -->", and is the number that cell begins with. In the
+// sections on costs, a number without a binding is one of the report's
+// labels (N=1000, Qt 5), never a figure.
+TEST(DonneesMeteo, TheFiguresOnThePageAreThoseOfTheirCellsInTheReport)
 {
     const auto lire = [](const std::string& chemin) {
         std::ifstream fichier(chemin);
@@ -1024,21 +1420,41 @@ TEST(DonneesMeteo, TheFiguresOnThePageAreThoseOfTheReport)
     const std::string page = lire(PAGE_REENTRANCE);
     std::string chemin = PAGE_REENTRANCE;
     chemin.replace(chemin.rfind('/') + 1, std::string::npos, "benchmarks.md");
-    const std::set<std::string> rapport = nombres(lire(chemin));
-    ASSERT_FALSE(rapport.empty()) << "no report at " << chemin;
+    const Rapport rapport(lire(chemin));
+    ASSERT_FALSE(rapport.tableaux.empty()) << "no report at " << chemin;
+    const std::string ouverture = "<!-- ";
+    int liees = 0;
+    for (const auto& [nombre, fin] : nombres(page)) {
+        if (page.compare(fin, ouverture.size(), ouverture) != 0) {
+            continue;
+        }
+        const std::size_t debut = fin + ouverture.size();
+        const std::string liaison = page.substr(debut, page.find(" -->", debut) - debut);
+        const std::string cellule = rapport.celluleLiee(liaison);
+        EXPECT_FALSE(cellule.empty()) << nombre << ": no one cell " << liaison;
+        EXPECT_EQ(cellule.substr(0, cellule.find(' ')), nombre) << liaison;
+        ++liees;
+    }
+    EXPECT_GT(liees, 0);
     for (const char* titre : {"## What it costs", "## When to choose which"}) {
         const std::size_t debut = page.find(titre);
         ASSERT_NE(debut, std::string::npos) << titre;
-        const std::size_t fin = page.find("\n## ", debut);
-        for (const std::string& nombre : nombres(page.substr(debut, fin - debut))) {
-            EXPECT_EQ(rapport.count(nombre), 1U) << titre << ": " << nombre;
+        const std::string section = page.substr(debut, page.find("\n## ", debut + 1) - debut);
+        for (const auto& [nombre, fin] : nombres(section)) {
+            if (section.compare(fin, ouverture.size(), ouverture) != 0) {
+                EXPECT_EQ(rapport.etiquettes.count(nombre), 1U)
+                    << titre << ": " << nombre << " quotes no cell of the report";
+            }
         }
     }
 }
 
+#ifdef STATION_ASAN
 // The page's excerpt of the sanitizer's report on the erasing subject names
 // functions, not lines: each piece of it between the "..." that stand for
-// what was cut must be found in the report, in the page's order.
+// what was cut must be found in the report, in the page's order. Only the
+// sanitizer build has the report, and so this test, rather than one that
+// every other build would show as skipped.
 TEST(DonneesMeteoDeathTest, ErasingInPlaceWhileWalkingReadsAReleasedNode)
 {
     std::string suite;
@@ -1058,15 +1474,12 @@ TEST(DonneesMeteoDeathTest, ErasingInPlaceWhileWalkingReadsAReleasedNode)
         }
     }
     ASSERT_FALSE(suite.empty()) << "no report in " << PAGE_REENTRANCE;
-#ifdef STATION_ASAN
     std::vector<std::string> cellules(Liberees + 1);
     cellules.at(Inscrits) = "`ABC`";
     cellules.at(Script) = "`B1:-B`";
     cellules.at(Journal) = "`A(1,0,0) B(1,0,0)`";
     jouerLigneFatale<SujetEffacement>(cellules, suite);
-#else
-    GTEST_SKIP() << "shown by the sanitizer build";
-#endif
 }
+#endif
 
 }  // namespace

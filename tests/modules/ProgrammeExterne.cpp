@@ -2,18 +2,25 @@
 // A program of someone else's, built against the delivered modules or the
 // library: an observer, a subject and a display of its own, each derived the
 // natural way and owned through the class it derives from, a copy of a
-// display, and its author's strictest warnings. It names the headers both
-// ways, with the project's prefix and without, one of them twice.
+// display, and its author's strictest warnings. It names the station's
+// headers with the project's prefix, and has a header of its own named like
+// one of the station's, found in a folder that comes after the station's.
+// Built by CMake, it needs no standard asked for: the station's targets bring
+// C++17, whatever the compiler's default.
 #include <iostream>
 #include <memory>
 
 #include <stationMeteo/AffichageConditions.h>
 #include <stationMeteo/AffichageStatistiques.h>
 #include <stationMeteo/DonneesMeteo.h>
+#include <stationMeteo/Observateur.h>
+#include <stationMeteo/Sujet.h>
 
-#include "DonneesMeteo.h"
-#include "Observateur.h"
-#include "Sujet.h"
+#include "Affichage.h"
+
+static_assert(MonAffichage::duProgramme, "the program's own Affichage.h");
+
+static_assert(__cplusplus >= 201703L, "the station's headers compiled below C++17");
 
 namespace {
 

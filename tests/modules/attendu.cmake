@@ -10,5 +10,5 @@ journal 0 0 0
 ")
 # The warnings its author builds with, the station's sources included when
 # the station is taken in by add_subdirectory.
-set(avertissementsStricts -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wshadow -Wconversion
-    -Wsign-conversion -Wold-style-cast -Werror)
+set(avertissementsStricts -Wall -Wextra -Wpedantic -Wdeprecated -Wnon-virtual-dtor -Wshadow
+    -Wconversion -Wsign-conversion -Wold-style-cast -Werror)

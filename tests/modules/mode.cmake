@@ -2,28 +2,18 @@
 # ProgrammeExterne.cpp built with another standard library, or in another
 # mode of it, in which std::list has another layout (libstdc++'s debug mode,
 # libc++ against libstdc++), must not link with the library: the link fails,
-# and the undefined symbols name the mode. Expects CXX, SOURCES, INCLUDE,
-# LIBRARY, FLAGS (as lier.cmake does), WORK (a scratch folder), MODE (the
-# flags of the other mode, a list, after the build's) and EXPECTED (a regular
-# expression that the linker's report must match). With PROBE, the test is
-# skipped, saying so, where CXX cannot build a plain program in that mode.
+# and the undefined symbols name the mode. Expects CXX, INCLUDE, LIBRARY,
+# FLAGS (as lier.cmake does), WORK (a scratch folder), MODE (the flags of the
+# other mode, a list, after the build's) and EXPECTED (a regular expression
+# that the linker's report must match).
 include(${CMAKE_CURRENT_LIST_DIR}/../support/scripts.cmake)
-exiger(CXX SOURCES INCLUDE LIBRARY WORK MODE EXPECTED)
+exiger(CXX INCLUDE LIBRARY WORK MODE EXPECTED)
 separate_arguments(drapeaux UNIX_COMMAND "${FLAGS}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-if(PROBE)
-  file(WRITE ${WORK}/essai.cpp "#include <list>\nint main() { return std::list<int>(1).front(); }\n")
-  execute_process(COMMAND ${CXX} ${drapeaux} ${MODE} ${WORK}/essai.cpp -o ${WORK}/essai
-                  RESULT_VARIABLE statut OUTPUT_QUIET ERROR_QUIET)
-  if(NOT statut EQUAL 0)
-    list(JOIN MODE " " mode)
-    message(STATUS "skipped: ${CXX} cannot build a program with ${mode} here")
-    return()
-  endif()
-endif()
 execute_process(
-  COMMAND ${CXX} ${drapeaux} ${MODE} -std=c++17 -I ${INCLUDE} -I ${SOURCES}
+  COMMAND ${CXX} ${drapeaux} ${MODE} -std=c++17 -I ${INCLUDE}
+          -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur
           ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${LIBRARY} -o ${WORK}/programmeAutre
   RESULT_VARIABLE statut OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
 if(statut EQUAL 0)

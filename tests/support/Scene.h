@@ -24,9 +24,21 @@ struct Lancee {};
 
 // What an observer does from inside actualiser, on one of its calls.
 struct Action {
-    enum Genre { Enregistrer, Supprimer, ReglerHumidite, Lancer, Affecter, Detruire } genre;
-    char cible;  // the observer registered, removed or destroyed, '0' for a null pointer
-    int appel;   // 1 on the observer's first call
+    enum Genre {
+        Enregistrer,
+        Supprimer,
+        ReglerHumidite,
+        // setHumidite(2) in a try block that catches what a scripted observer
+        // throws, after which the observer goes on
+        ReglerHumiditeEnAttrapant,
+        Lancer,
+        Affecter,
+        Detruire
+    } genre;
+    // The observer registered, removed or destroyed, '0' for a null pointer;
+    // an observer that destroys itself takes no step after it.
+    char cible;
+    int appel;  // 1 on the observer's first call
 };
 
 class Scene;
@@ -180,9 +192,21 @@ inline void Acteur::actualiser(double temperature, double humidite, double press
         case Action::ReglerHumidite:
             scene.sujet.setHumidite(2.0);
             break;
+        case Action::ReglerHumiditeEnAttrapant:
+            try {
+                scene.sujet.setHumidite(2.0);
+            } catch (const Lancee&) {  // and goes on, as the script says
+            }
+            break;
         case Action::Lancer:
             throw Lancee{};
         case Action::Detruire:
+            if (action.cible == nom) {
+                // delete this: nothing of this observer may be read after it
+                Scene& laScene = scene;
+                laScene.detruire(action.cible);
+                return;
+            }
             scene.detruire(action.cible);  // counts what its unregistration released
             continue;
         }

@@ -1,0 +1,60 @@
+# SPDX-License-Identifier: MIT
+# The shared library built apart in one of the standard library's modes
+# (MODE: nothing, -D_GLIBCXX_DEBUG or -D_GLIBCXX_USE_CXX11_ABI=0), by the
+# build's own compiler: it exports the six classes, each with its type
+# identity, and nothing else (clang leaves the list's remove out of line,
+# which a loose export list would let out), and ProgrammeExterne.cpp built in
+# the same mode links with it and runs. Expects SOURCE, CXX, GENERATOR, NM,
+# WORK, FLAGS (the build's, in one string) and MODE, and TOOLCHAIN and
+# EMULATOR (the build's, if any).
+include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/scripts.cmake)
+exiger(SOURCE CXX GENERATOR NM WORK)
+if(TOOLCHAIN)
+  set(chaine -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+separate_arguments(drapeaux UNIX_COMMAND "${FLAGS}")
+file(REMOVE_RECURSE ${WORK})
+executer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G ${GENERATOR} ${chaine}
+         -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${MODE} ${FLAGS}"
+         -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DSTATIONMETEO_STATIC=OFF
+         -DBUILD_TESTING=OFF -DSTATIONMETEO_DEMO=OFF -DSTATIONMETEO_INSTALL=OFF)
+executer(${CMAKE_COMMAND} --build ${WORK}/build --config Release
+         --target stationMeteo_stationMeteo)
+file(GLOB_RECURSE bibliotheque ${WORK}/build/libstationMeteo.so.*.*.*)
+
+execute_process(COMMAND ${NM} -D --defined-only ${bibliotheque} OUTPUT_VARIABLE symboles
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "\n$" "" symboles "${symboles}")
+string(REPLACE "\n" ";" symboles "${symboles}")
+# A member, table, type identity or thunk of one of the classes, named by its
+# length-prefixed mangled name, which an ABI tag follows.
+set(classes 5Sujet 11Observateur 9Affichage 12DonneesMeteo 19AffichageConditions
+    21AffichageStatistiques)
+list(JOIN classes "|" ouClasses)
+set(autres)
+foreach(ligne IN LISTS symboles)
+  string(REGEX REPLACE "^.* " "" symbole "${ligne}")
+  if(NOT symbole MATCHES "^_Z(NK?|TV|TI|TS|Thn[0-9]+_NK?)(${ouClasses})")
+    list(APPEND autres ${symbole})
+  endif()
+endforeach()
+if(autres)
+  list(JOIN autres "\n" autres)
+  message(FATAL_ERROR "exported besides the classes:\n${autres}")
+endif()
+foreach(classe IN LISTS classes)
+  if(NOT symboles MATCHES " _ZTI${classe}[;B]|_ZTI${classe}$")
+    message(FATAL_ERROR "${classe}'s type identity is not exported")
+  endif()
+endforeach()
+
+get_filename_component(dossier ${bibliotheque} DIRECTORY)
+separate_arguments(mode UNIX_COMMAND "${MODE}")
+executer(${CXX} ${drapeaux} -std=c++17 ${avertissementsStricts} ${mode} -I ${WORK}/build/include
+         -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp
+         ${bibliotheque} -Wl,-rpath,${dossier} -o ${WORK}/programme)
+execute_process(COMMAND ${EMULATOR} ${WORK}/programme OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
+  message(FATAL_ERROR "unexpected run: status ${statut}, output:\n${sortie}")
+endif()
