@@ -13,6 +13,7 @@ import json
 import math
 import os
 import platform
+import re
 import statistics
 import sys
 
@@ -103,7 +104,11 @@ class Build:
                 self.changements[(quoi, int(taille))] = int(total)
         with open(f"{dossier}/compilateur.txt") as fichier:
             self.compilateur = fichier.read().strip()
-        self.court = "clang" if "clang" in self.compilateur else "g++"
+        # The compiler and its major version, which tell the builds apart.
+        majeure = re.search(r"\b(\d+)\.\d+\.\d+", self.compilateur)
+        self.court = ("clang" if "clang" in self.compilateur else "g++") + (
+            f" {majeure.group(1)}" if majeure else "")
+        self.dossier = os.path.normpath(dossier)
         self.presentes = [(v, nom) for v, nom in VARIANTES
                           if f"Notification<{v}>/1" in self.mesures]
         self.temps = {(v, n): ns_par_element(self.mesures[f"Notification<{v}>/{n}"])
@@ -266,10 +271,10 @@ def main():
     ecrire("| program | mean ms | σ ms | min ms | runs |")
     ecrire("|---|---:|---:|---:|---:|")
     for resultat in hyperfine:
-        chemin = resultat["command"].split("/")
-        nom = chemin[-1]
+        dossier, nom = os.path.split(resultat["command"])
         if nom == "stationDemo":
-            nom += " (clang)" if "bench-clang" in chemin else " (g++)"
+            nom += "".join(f" ({build.court})" for build in builds
+                           if build.dossier == os.path.normpath(dossier))
         ecrire(f"| `{nom}` | {resultat['mean'] * 1e3:.3f} | "
                f"{resultat['stddev'] * 1e3:.3f} | {resultat['min'] * 1e3:.3f} | "
                f"{len(resultat['times'])} |")

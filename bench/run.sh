@@ -7,21 +7,55 @@
 #   bench/run.sh --smoke  builds and runs everything once, briefly; writes nothing
 #   bench/run.sh --check  counts the instructions of the subject against the
 #                         limit, and fails past the targets; writes nothing
+# and, with any of them, --compilers=LIST: the compilers to build with, by
+# name or path, separated by commas (g++,clang++ by default). g++ builds in
+# build/bench and clang++ in build/bench-clang, any other in
+# build/bench-NAME; the run says which compilers it used, and so does the
+# report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash .ci/paquets cmake ninja-build g++ clang libbenchmark-dev valgrind
-if [[ "${1:-}" != "--smoke" && "${1:-}" != "--check" ]]; then
+mode=""
+compilateurs=g++,clang++
+for argument in "$@"; do
+  case "$argument" in
+    --smoke | --check) mode="$argument" ;;
+    --compilers=*) compilateurs="${argument#--compilers=}" ;;
+    *)
+      echo "usage: bench/run.sh [--smoke | --check] [--compilers=COMPILER,...]" >&2
+      exit 2 ;;
+  esac
+done
+IFS=, read -r -a compilateurs <<< "$compilateurs"
+
+bash .ci/paquets cmake ninja-build libbenchmark-dev valgrind
+if [[ -z "$mode" ]]; then
   bash .ci/paquets hyperfine gnuplot-nox python3
 fi
 # The signal/slot peers are optional: without them their rows are left out.
 bash .ci/paquets pkg-config libboost-dev libsigc++-3.0-dev qtbase5-dev \
   || echo "going on without the missing signal/slot peers"
 
-configurations=(bench bench-clang)
-for configuration in "${configurations[@]}"; do
-  cmake --preset "$configuration" > /dev/null
-  cmake --build --preset "$configuration"
+# Each compiler's build folder, its preset (clang's or g++'s), and its name.
+dossiers=() presets=() noms=()
+for compilateur in "${compilateurs[@]}"; do
+  version=$("$compilateur" --version 2> /dev/null | head -1) \
+    || { echo "no compiler $compilateur (Debian: g++, clang)" >&2; exit 1; }
+  preset=bench
+  [[ "$version" == *clang* ]] && preset=bench-clang
+  nom=$(basename "$compilateur")
+  case "$nom" in
+    g++) dossier=build/bench ;;
+    clang++) dossier=build/bench-clang ;;
+    *) dossier="build/bench-$nom" ;;
+  esac
+  dossiers+=("$dossier") presets+=("$preset") noms+=("$nom")
+  echo "compiler $nom: $version, in $dossier"
+done
+for i in "${!dossiers[@]}"; do
+  cmake --preset "${presets[$i]}" -B "${dossiers[$i]}" "-DCMAKE_CXX_COMPILER=${compilateurs[$i]}" \
+    > /dev/null
+  cmake --build "${dossiers[$i]}"
 done
 
 # Instructions that callgrind counts in `mesurer` (or in the function named
@@ -35,7 +69,7 @@ compter() {
     | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
-if [[ "${1:-}" == "--check" ]]; then
+if [[ "$mode" == "--check" ]]; then
   # Instruction counts do not wander with the machine, so they can fail a
   # run: the subject's instructions per observer told, over the limit's, on
   # every path where a pass must walk the list once: after a pass in which
@@ -49,8 +83,8 @@ if [[ "${1:-}" == "--check" ]]; then
     StationPremierePasse:LimitePremierePasse StationRetraitInconnu:LimiteRetraitInconnu)
   echec=0
   printf '%-12s %-22s %6s %10s %8s\n' compiler variant N ratio target
-  for configuration in "${configurations[@]}"; do
-    banc="build/$configuration/bench"
+  for i in "${!dossiers[@]}"; do
+    banc="${dossiers[$i]}/bench"
     for cible in "1 1.20" "10 1.05" "1000 1.02"; do
       read -r taille plafond <<< "$cible"
       passes=$((100000 / taille > 10 ? 100000 / taille : 10))
@@ -62,7 +96,7 @@ if [[ "${1:-}" == "--check" ]]; then
         station=$(compter "$banc" "$variante" "$taille" "$passes")
         rapport=$(awk -v s="$station" -v l="${limites[$limite]}" 'BEGIN { printf "%.3f", s / l }')
         verdict=$(awk -v r="$rapport" -v p="$plafond" 'BEGIN { print (r <= p) ? "met" : "MISSED" }')
-        printf '%-12s %-22s %6s %10s %8s %s\n' "$configuration" "$variante" "$taille" "$rapport" \
+        printf '%-12s %-22s %6s %10s %8s %s\n' "${noms[$i]}" "$variante" "$taille" "$rapport" \
           "$plafond" "$verdict"
         [[ "$verdict" == met ]] || echec=1
       done
@@ -72,16 +106,16 @@ if [[ "${1:-}" == "--check" ]]; then
   exit "$echec"
 fi
 
-if [[ "${1:-}" == "--smoke" ]]; then
-  for configuration in "${configurations[@]}"; do
-    banc="build/$configuration/bench"
+if [[ "$mode" == "--smoke" ]]; then
+  for dossier in "${dossiers[@]}"; do
+    banc="$dossier/bench"
     "$banc/notification" --benchmark_min_time=0.001
     for variante in Station Limite; do
       valgrind --tool=callgrind --callgrind-out-file=/dev/null "$banc/instructions" "$variante" 10 10
     done
     "$banc/paires" 10 station > /dev/null
     "$banc/regles" > /dev/null
-    "build/$configuration/stationDemo" > /dev/null
+    "$dossier/stationDemo" > /dev/null
     "$banc/minimal" > /dev/null
   done
   exit 0
@@ -93,8 +127,8 @@ if command -v taskset > /dev/null; then
   epingle=(taskset -c "$(($(nproc) - 1))")
 fi
 
-for configuration in "${configurations[@]}"; do
-  dossier="build/$configuration"
+for i in "${!dossiers[@]}"; do
+  dossier="${dossiers[$i]}"
   banc="$dossier/bench"
   variantes=(Station Limite ListeNue VecteurNu)
   grep -q STATION_BOOST "$dossier/compile_commands.json" && variantes+=(Signals2)
@@ -144,7 +178,8 @@ for configuration in "${configurations[@]}"; do
   for alignement in "" "-falign-functions=32" "-falign-functions=64 -falign-loops=64"; do
     ailleurs="$dossier/placement-$placement"
     if [[ -n "$alignement" ]]; then
-      cmake --preset "$configuration" -B "$ailleurs" "-DCMAKE_CXX_FLAGS=$alignement" > /dev/null
+      cmake --preset "${presets[$i]}" -B "$ailleurs" "-DCMAKE_CXX_COMPILER=${compilateurs[$i]}" \
+        "-DCMAKE_CXX_FLAGS=$alignement" > /dev/null
       cmake --build "$ailleurs" --target paires > /dev/null
     else
       ailleurs="$dossier"
@@ -157,16 +192,15 @@ for configuration in "${configurations[@]}"; do
   done
 done
 
-hyperfine -N --warmup 50 --runs 500 --export-json build/bench/hyperfine.json \
-  build/bench/stationDemo build/bench-clang/stationDemo build/bench/bench/minimal
+hyperfine -N --warmup 50 --runs 500 --export-json "${dossiers[0]}/hyperfine.json" \
+  "${dossiers[@]/%//stationDemo}" "${dossiers[0]}/bench/minimal"
 
 # The commit the figures describe, and whether the tree differed from it.
 commit=$(git rev-parse --short HEAD)
 git diff --quiet HEAD -- src bench CMakeLists.txt CMakePresets.json || commit="$commit, modified"
 
 mkdir -p docs
-python3 bench/rapport.py docs "$commit" build/bench/hyperfine.json \
-  "${configurations[@]/#/build/}"
+python3 bench/rapport.py docs "$commit" "${dossiers[0]}/hyperfine.json" "${dossiers[@]}"
 gnuplot -e "donnees='docs/benchmarks.dat'; sortie='docs/benchmarks.svg'" bench/benchmarks.gp
 rm docs/benchmarks.dat
 echo "wrote docs/benchmarks.md and docs/benchmarks.svg"

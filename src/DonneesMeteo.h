@@ -7,10 +7,14 @@
 #include "Sujet.h"
 
 // std::list has another layout in the standard library's debug mode and in
-// its old ABI, so a program built in one mode cannot use a subject built in
-// the other. The mode goes into this class's symbols: such a program fails to
-// link, with the mode named, instead of crashing at its first notification.
-#if defined(_GLIBCXX_DEBUG)
+// its old ABI, and is another class in libc++, so a program built in one mode
+// or with one library cannot use a subject built with the other. The mode goes
+// into this class's symbols: such a program fails to link, with the mode
+// named, instead of crashing at its first notification. libstdc++'s normal
+// mode has no tag, so that its symbols stay those it always had.
+#if defined(_LIBCPP_VERSION)
+#define STATIONMETEO_MODE_LISTE __attribute__((abi_tag("libcpp")))
+#elif defined(_GLIBCXX_DEBUG)
 #define STATIONMETEO_MODE_LISTE __attribute__((abi_tag("GLIBCXX_DEBUG")))
 #elif defined(_GLIBCXX_USE_CXX11_ABI) && !_GLIBCXX_USE_CXX11_ABI
 #define STATIONMETEO_MODE_LISTE __attribute__((abi_tag("GLIBCXX_USE_CXX11_ABI_0")))

@@ -82,7 +82,11 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
         ADD_FAILURE() << "tmpfile";
         return {};
     }
+    // Through the build's emulator, if it has one: the test itself runs under
+    // it, and it does not follow an exec into another program.
+    const std::vector<std::string> emulateur{STATION_EMULATEUR};
     arguments.insert(arguments.begin(), STATION_DEMO);
+    arguments.insert(arguments.begin(), emulateur.begin(), emulateur.end());
     std::vector<char*> argv(arguments.size() + 1, nullptr);
     std::transform(arguments.begin(), arguments.end(), argv.begin(),
                    [](std::string& argument) { return argument.data(); });
@@ -113,7 +117,7 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
         close(sortie[1]);
         close(erreurs[0]);
         close(erreurs[1]);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(sortie[1]);

@@ -7,7 +7,8 @@
 #   cmake -D RENEW=ON -P tests/abi/abi.cmake
 # Optional: SOURCE (the project's root), WORK (a scratch folder, by default
 # build/abi), CXX (g++ by default: the baseline is g++'s), STANDARD (the
-# C++ standard), GENERATOR, ABIDW, ABIDIFF.
+# C++ standard), GENERATOR, FLAGS (the build's compile flags, in one string),
+# TOOLCHAIN (its toolchain file), ABIDW, ABIDIFF.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(racine ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 if(NOT SOURCE)
@@ -25,6 +26,9 @@ endif()
 if(STANDARD)
   set(standard -DCMAKE_CXX_STANDARD=${STANDARD})
 endif()
+if(TOOLCHAIN)
+  set(chaine -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
 find_program(ABIDW abidw REQUIRED)
 find_program(ABIDIFF abidiff REQUIRED)
 set(reference ${CMAKE_CURRENT_LIST_DIR}/stationMeteo.abi)
@@ -35,8 +39,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/scripts.cmake)
 # from the project's root.
 file(REMOVE_RECURSE ${WORK})
 executer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build ${generateur}
-         -DCMAKE_CXX_COMPILER=${CXX} ${standard} -DCMAKE_BUILD_TYPE=RelWithDebInfo
-         -DCMAKE_CXX_FLAGS=-ffile-prefix-map=${SOURCE}/= -DBUILD_SHARED_LIBS=ON
+         ${chaine} -DCMAKE_CXX_COMPILER=${CXX} ${standard} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+         "-DCMAKE_CXX_FLAGS=${FLAGS} -ffile-prefix-map=${SOURCE}/=" -DBUILD_SHARED_LIBS=ON
          -DBUILD_TESTING=OFF -DSTATIONMETEO_DEMO=OFF -DSTATIONMETEO_INSTALL=OFF)
 executer(${CMAKE_COMMAND} --build ${WORK}/build --config RelWithDebInfo
          --target stationMeteo_stationMeteo)

@@ -12,7 +12,8 @@
 # default is C++14. Expects BUILD (this build tree), CONFIG, SUFFIX (the
 # configuration's, d for Debug), SOURCE (the project's root), LIBDIR (the
 # install's library folder), WORK (a scratch folder), GENERATOR, CXX,
-# STANDARD, FLAGS and GIT (empty without git).
+# STANDARD, FLAGS (the build's, in one string), GIT (empty without git), and
+# TOOLCHAIN and EMULATOR (the build's, if any).
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -22,11 +23,18 @@ list(JOIN avertissementsStricts " " drapeaux)
 if(STANDARD)
   set(standard -DCMAKE_CXX_STANDARD=${STANDARD})
 endif()
+if(TOOLCHAIN)
+  set(chaine -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+separate_arguments(drapeauxBuild UNIX_COMMAND "${FLAGS}")
 
 function(essayer nom)
   set(arbre ${WORK}/${nom})
   executer(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consommateur -B ${arbre} -G ${GENERATOR}
-           -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${drapeaux} ${FLAGS} ${supplement}"
+           ${chaine} -DCMAKE_CXX_COMPILER=${CXX}
+           # The build's flags first: CMake's compiler checks drop -Werror and
+           # the word after it, which "-Werror -m32" would make -m32.
+           "-DCMAKE_CXX_FLAGS=${FLAGS} ${drapeaux} ${supplement}"
            -DCMAKE_BUILD_TYPE=${CONFIG} ${standard} ${ARGN})
   executer(${CMAKE_COMMAND} --build ${arbre} --config ${CONFIG})
   foreach(programme programmeExterne programmePartage programmeBibliotheque)
@@ -35,7 +43,7 @@ function(essayer nom)
     if(NOT EXISTS ${chemin})
       set(chemin ${arbre}/${programme})
     endif()
-    execute_process(COMMAND ${chemin} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+    execute_process(COMMAND ${EMULATOR} ${chemin} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
     if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
       message(FATAL_ERROR "${nom}, ${programme}: unexpected run: status ${statut}, output:\n"
                           "${sortie}")
@@ -58,10 +66,11 @@ if(modulesEnVrac)
   message(FATAL_ERROR "modules loose in ${LIBDIR}: ${modulesEnVrac}")
 endif()
 file(RENAME ${WORK}/installe ${WORK}/deplace)
-if(LIBDIR STREQUAL "lib")
+if(LIBDIR STREQUAL "lib" AND NOT TOOLCHAIN)
   set(paquet -DCMAKE_PREFIX_PATH=${WORK}/deplace)
 else()
-  # Debian's CMake looks in no lib64 folder: the package is named.
+  # Debian's CMake looks in no lib64 folder, and a cross toolchain looks for
+  # packages in the target's root only: the package is named.
   set(paquet -DstationMeteo_DIR=${WORK}/deplace/${LIBDIR}/cmake/stationMeteo)
 endif()
 essayer(paquet ${paquet})
@@ -115,10 +124,10 @@ function(essayerPkgConfig nom dossierPc)
     separate_arguments(${reponse} UNIX_COMMAND "${${reponse}}")
   endforeach()
   set(programme ${WORK}/${nom}-pkgconfig)
-  executer(${CXX} -std=c++17 ${avertissementsStricts} ${cflags}
+  executer(${CXX} ${drapeauxBuild} -std=c++17 ${avertissementsStricts} ${cflags}
            -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp
-           ${libs} -Wl,-rpath,${variable} ${FLAGS} -o ${programme})
-  execute_process(COMMAND ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+           ${libs} -Wl,-rpath,${variable} -o ${programme})
+  execute_process(COMMAND ${EMULATOR} ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
   if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
     message(FATAL_ERROR "${nom}, through pkg-config: unexpected run: status ${statut}, "
                         "output:\n${sortie}")
@@ -133,7 +142,7 @@ file(STRINGS ${BUILD}/CMakeCache.txt partagee REGEX "^BUILD_SHARED_LIBS:BOOL=ON$
 if(partagee)
   set(partagee -DBUILD_SHARED_LIBS=ON)
 endif()
-executer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/absoluBuild -G ${GENERATOR}
+executer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/absoluBuild -G ${GENERATOR} ${chaine}
          -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${FLAGS}" -DCMAKE_BUILD_TYPE=${CONFIG}
          ${standard} ${partagee} -DBUILD_TESTING=OFF -DSTATIONMETEO_DEMO=OFF
          -DCMAKE_INSTALL_PREFIX=${absolu} -DCMAKE_INSTALL_LIBDIR=${absolu}/bibliotheques

@@ -4,10 +4,14 @@
 # the build and, apart, with the library, and runs both. Expects CXX,
 # INCLUDE (the build's include/, which holds stationMeteo/), MODULES (where
 # the copies are), SUFFIX (the configuration's, d for Debug), LIBRARY (the
-# library's file) and FLAGS. Also compiles, with the headers' own folder
+# library's file), FLAGS (the build's, in one string) and EMULATOR (the
+# build's emulator, if any, as a list). Also compiles, with the headers' own folder
 # added as the library page says, a file that names each header both ways:
 # the include guards make them one.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/scripts.cmake)
+exiger(CXX INCLUDE MODULES LIBRARY)
+separate_arguments(drapeaux UNIX_COMMAND "${FLAGS}")
 get_filename_component(dossierBibliotheque ${LIBRARY} DIRECTORY)
 set(parModules ${MODULES}/donneesObjet${SUFFIX}.o ${MODULES}/conditionsObjet${SUFFIX}.o
     ${MODULES}/statistiquesObjet${SUFFIX}.o)
@@ -15,15 +19,10 @@ set(parModules ${MODULES}/donneesObjet${SUFFIX}.o ${MODULES}/conditionsObjet${SU
 set(parBibliotheque ${LIBRARY} -Wl,-rpath,${dossierBibliotheque})
 foreach(route parModules parBibliotheque)
   set(programme ${MODULES}/programmeExterne-${route})
-  execute_process(
-    COMMAND ${CXX} -std=c++17 ${avertissementsStricts} -I ${INCLUDE}
-            -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur
-            ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${${route}} ${FLAGS} -o ${programme}
-    RESULT_VARIABLE statut)
-  if(NOT statut EQUAL 0)
-    message(FATAL_ERROR "linking ${route} failed")
-  endif()
-  execute_process(COMMAND ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+  executer(${CXX} ${drapeaux} -std=c++17 ${avertissementsStricts} -I ${INCLUDE}
+           -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur
+           ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${${route}} -o ${programme})
+  execute_process(COMMAND ${EMULATOR} ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
   if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
     message(FATAL_ERROR "${route}: unexpected run: status ${statut}, output:\n${sortie}")
   endif()
@@ -43,7 +42,7 @@ int main()
     const AffichageStatistiques statistiques(&donneesMeteo);
 }
 ")
-execute_process(COMMAND ${CXX} -std=c++17 ${avertissementsStricts} -I ${INCLUDE}
+execute_process(COMMAND ${CXX} ${drapeaux} -std=c++17 ${avertissementsStricts} -I ${INCLUDE}
                         -I ${INCLUDE}/stationMeteo -fsyntax-only ${deuxFormes}
                 RESULT_VARIABLE statut)
 if(NOT statut EQUAL 0)

@@ -5,12 +5,17 @@
 # identity, and nothing else (clang leaves the list's remove out of line,
 # which a loose export list would let out), and ProgrammeExterne.cpp built in
 # the same mode links with it and runs. Expects SOURCE, CXX, GENERATOR, NM,
-# WORK, FLAGS and MODE.
+# WORK, FLAGS (the build's, in one string) and MODE, and TOOLCHAIN and
+# EMULATOR (the build's, if any).
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/scripts.cmake)
 exiger(SOURCE CXX GENERATOR NM WORK)
+if(TOOLCHAIN)
+  set(chaine -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+separate_arguments(drapeaux UNIX_COMMAND "${FLAGS}")
 file(REMOVE_RECURSE ${WORK})
-executer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G ${GENERATOR}
+executer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G ${GENERATOR} ${chaine}
          -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${MODE} ${FLAGS}"
          -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DSTATIONMETEO_STATIC=OFF
          -DBUILD_TESTING=OFF -DSTATIONMETEO_DEMO=OFF -DSTATIONMETEO_INSTALL=OFF)
@@ -46,10 +51,10 @@ endforeach()
 
 get_filename_component(dossier ${bibliotheque} DIRECTORY)
 separate_arguments(mode UNIX_COMMAND "${MODE}")
-executer(${CXX} -std=c++17 ${avertissementsStricts} ${mode} -I ${WORK}/build/include
+executer(${CXX} ${drapeaux} -std=c++17 ${avertissementsStricts} ${mode} -I ${WORK}/build/include
          -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp
-         ${bibliotheque} -Wl,-rpath,${dossier} ${FLAGS} -o ${WORK}/programme)
-execute_process(COMMAND ${WORK}/programme OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
+         ${bibliotheque} -Wl,-rpath,${dossier} -o ${WORK}/programme)
+execute_process(COMMAND ${EMULATOR} ${WORK}/programme OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
 if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
   message(FATAL_ERROR "unexpected run: status ${statut}, output:\n${sortie}")
 endif()

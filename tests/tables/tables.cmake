@@ -3,13 +3,15 @@
 # compares it, slot by slot, with the slots that callers compiled elsewhere
 # rely on. A destructor takes two slots: the complete and the deleting one.
 # Expects CXX, ID (GNU or Clang), SOURCES (the project's src/), PROBE (a
-# source of its own) and WORK (a scratch folder).
+# source of its own), WORK (a scratch folder) and FLAGS (the build's, in one
+# string).
 set(attendu
   "DonneesMeteo: enregistrerObservateur supprimerObservateur notifierObservateurs setTemperature setHumidite setPression actualiserMesures ~DonneesMeteo ~DonneesMeteo"
   "AffichageConditions: afficher actualiser ~AffichageConditions ~AffichageConditions"
   "AffichageStatistiques: afficher actualiser ~AffichageStatistiques ~AffichageStatistiques"
   "Sonde: actualiser ~Sonde ~Sonde")
 
+separate_arguments(drapeaux UNIX_COMMAND "${FLAGS}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(tables "")
@@ -21,7 +23,7 @@ foreach(source ${SOURCES}/DonneesMeteo.cpp ${SOURCES}/AffichageConditions.cpp
   else()
     set(options -Xclang -fdump-vtable-layouts)
   endif()
-  execute_process(COMMAND ${CXX} -std=c++17 -I ${SOURCES} -c ${source} ${options}
+  execute_process(COMMAND ${CXX} ${drapeaux} -std=c++17 -I ${SOURCES} -c ${source} ${options}
                           -o ${WORK}/${nom}.o
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE statut OUTPUT_VARIABLE vidage
                   ERROR_VARIABLE erreurs)
