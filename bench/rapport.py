@@ -104,10 +104,12 @@ class Build:
                 self.changements[(quoi, int(taille))] = int(total)
         with open(f"{dossier}/compilateur.txt") as fichier:
             self.compilateur = fichier.read().strip()
-        # The compiler and its major version, which tell the builds apart.
+        # The compiler's family names the build, and its major version too
+        # where two builds are of one family (see nommer).
+        self.famille = "clang" if "clang" in self.compilateur else "g++"
         majeure = re.search(r"\b(\d+)\.\d+\.\d+", self.compilateur)
-        self.court = ("clang" if "clang" in self.compilateur else "g++") + (
-            f" {majeure.group(1)}" if majeure else "")
+        self.majeure = majeure.group(1) if majeure else ""
+        self.court = self.famille
         self.dossier = os.path.normpath(dossier)
         self.presentes = [(v, nom) for v, nom in VARIANTES
                           if f"Notification<{v}>/1" in self.mesures]
@@ -121,9 +123,19 @@ class Build:
         return moyenne, min(rapports), max(rapports)
 
 
+def nommer(builds):
+    """The family alone names a build, so that the report's headings stay
+    those that the pages cite, unless two builds share it."""
+    familles = [build.famille for build in builds]
+    for build in builds:
+        if familles.count(build.famille) > 1 and build.majeure:
+            build.court = f"{build.famille} {build.majeure}"
+
+
 def main():
     sortie, commit, hyperfine_json = sys.argv[1:4]
     builds = [Build(dossier) for dossier in sys.argv[4:]]
+    nommer(builds)
     lignes = []
     ecrire = lignes.append
 
