@@ -43,11 +43,7 @@ function(essayer nom)
     if(NOT EXISTS ${chemin})
       set(chemin ${arbre}/${programme})
     endif()
-    execute_process(COMMAND ${EMULATOR} ${chemin} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
-    if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
-      message(FATAL_ERROR "${nom}, ${programme}: unexpected run: status ${statut}, output:\n"
-                          "${sortie}")
-    endif()
+    verifierSortie("${nom}, ${programme}" ${chemin})
   endforeach()
 endfunction()
 
@@ -127,11 +123,7 @@ function(essayerPkgConfig nom dossierPc)
   executer(${CXX} ${drapeauxBuild} -std=c++17 ${avertissementsStricts} ${cflags}
            -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp
            ${libs} -Wl,-rpath,${variable} -o ${programme})
-  execute_process(COMMAND ${EMULATOR} ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
-  if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
-    message(FATAL_ERROR "${nom}, through pkg-config: unexpected run: status ${statut}, "
-                        "output:\n${sortie}")
-  endif()
+  verifierSortie("${nom}, through pkg-config" ${programme})
 endfunction()
 essayerPkgConfig(paquet ${WORK}/deplace/${LIBDIR}/pkgconfig)
 

@@ -22,10 +22,7 @@ foreach(route parModules parBibliotheque)
   executer(${CXX} ${drapeaux} -std=c++17 ${avertissementsStricts} -I ${INCLUDE}
            -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur
            ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${${route}} -o ${programme})
-  execute_process(COMMAND ${EMULATOR} ${programme} OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
-  if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
-    message(FATAL_ERROR "${route}: unexpected run: status ${statut}, output:\n${sortie}")
-  endif()
+  verifierSortie(${route} ${programme})
 endforeach()
 
 set(deuxFormes ${MODULES}/deuxFormes.cpp)

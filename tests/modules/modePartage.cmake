@@ -54,7 +54,4 @@ separate_arguments(mode UNIX_COMMAND "${MODE}")
 executer(${CXX} ${drapeaux} -std=c++17 ${avertissementsStricts} ${mode} -I ${WORK}/build/include
          -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp
          ${bibliotheque} -Wl,-rpath,${dossier} -o ${WORK}/programme)
-execute_process(COMMAND ${EMULATOR} ${WORK}/programme OUTPUT_VARIABLE sortie RESULT_VARIABLE statut)
-if(NOT statut EQUAL 0 OR NOT sortie STREQUAL sortieAttendue)
-  message(FATAL_ERROR "unexpected run: status ${statut}, output:\n${sortie}")
-endif()
+verifierSortie("${MODE}" ${WORK}/programme)
