@@ -67,9 +67,7 @@ and prints what the two displays show: the same six lines every run.")
 
 # Each package's copyright and changelog, in its own documentation folder,
 # in the packages only.
-find_program(STATIONMETEO_GZIP gzip REQUIRED)
-execute_process(COMMAND ${STATIONMETEO_GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog
-                OUTPUT_FILE ${PROJECT_BINARY_DIR}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+stationMeteo_compresser(changelog)
 foreach(composant IN LISTS CPACK_COMPONENTS_ALL)
   string(TOUPPER ${composant} nom)
   set(dossierDoc ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${nom}_PACKAGE_NAME})
