@@ -51,6 +51,9 @@ public:
     void afficher() override;
 
 protected:
+    // A derived display names its parameters otherwise, here and in its
+    // constructor (t, h, p, sujet): g++'s -Wshadow takes these names for
+    // this display's private fields, and warns.
     void actualiser(double temperature, double humidite, double pression) override;
 
 public:
