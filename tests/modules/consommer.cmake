@@ -11,9 +11,11 @@
 # against the install and the source tree once more as by a compiler whose
 # default is C++14. Expects BUILD (this build tree), CONFIG, SUFFIX (the
 # configuration's, d for Debug), SOURCE (the project's root), LIBDIR (the
-# install's library folder), WORK (a scratch folder), GENERATOR, CXX,
-# STANDARD, FLAGS (the build's, in one string), GIT (empty without git), and
-# TOOLCHAIN and EMULATOR (the build's, if any).
+# install's library folder), DOCDIR (its docs' folder), LICENCE and DEMO
+# (whether the licence and the demonstration are installed), WORK (a
+# scratch folder), GENERATOR, CXX, STANDARD, FLAGS (the build's, in one
+# string), GIT (empty without git), and TOOLCHAIN and EMULATOR (the build's,
+# if any).
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -48,12 +50,40 @@ function(essayer nom)
 endfunction()
 
 executer(${CMAKE_COMMAND} --install ${BUILD} --config ${CONFIG} --prefix ${WORK}/installe)
-foreach(installe include/stationMeteo/DonneesMeteo.h ${LIBDIR}/stationMeteo/donneesObjet${SUFFIX}.o
-        ${LIBDIR}/pkgconfig/stationMeteo.pc share/doc/stationMeteo/LICENSE
-        share/doc/stationMeteo/README.md share/doc/stationMeteo/CHANGELOG.md
-        share/doc/stationMeteo/docs/reentrance.md share/doc/stationMeteo/examples/journal.cpp)
+set(installes include/stationMeteo/DonneesMeteo.h ${LIBDIR}/stationMeteo/donneesObjet${SUFFIX}.o
+    ${LIBDIR}/pkgconfig/stationMeteo.pc)
+set(absents "")
+# The docs in the folder the build names, and nothing of theirs elsewhere:
+# the packages' own folders are for the packages only.
+if(NOT IS_ABSOLUTE ${DOCDIR})
+  list(APPEND installes ${DOCDIR}/README.md ${DOCDIR}/CHANGELOG.md ${DOCDIR}/docs/reentrance.md
+       ${DOCDIR}/examples/journal.cpp)
+  if(LICENCE)
+    list(APPEND installes ${DOCDIR}/LICENSE)
+  else()
+    list(APPEND absents ${DOCDIR}/LICENSE)
+  endif()
+  file(GLOB_RECURSE documentation RELATIVE ${WORK}/installe ${WORK}/installe/share/doc/*)
+  foreach(fichier IN LISTS documentation)
+    string(FIND "${fichier}" "${DOCDIR}/" dansDocdir)
+    if(NOT dansDocdir EQUAL 0)
+      message(FATAL_ERROR "installed outside ${DOCDIR}: ${fichier}")
+    endif()
+  endforeach()
+endif()
+if(DEMO)
+  list(APPEND installes bin/stationDemo)
+else()
+  list(APPEND absents bin/stationDemo)
+endif()
+foreach(installe IN LISTS installes)
   if(NOT EXISTS ${WORK}/installe/${installe})
     message(FATAL_ERROR "not installed: ${installe}")
+  endif()
+endforeach()
+foreach(absent IN LISTS absents)
+  if(EXISTS ${WORK}/installe/${absent})
+    message(FATAL_ERROR "installed, though the build said not to: ${absent}")
   endif()
 endforeach()
 # The modules in a folder of the project's own, not loose.
@@ -106,13 +136,18 @@ foreach(cas "installed;0.9;FALSE" "installed;1.0;TRUE" "1.7.0;1.0;TRUE" "2.0.0;1
 endforeach()
 
 # Through pkg-config, as make or Meson would: the program's own folder
-# after the station's flags.
+# after the station's flags. A file that names its prefix, as under /usr,
+# is moved with it by --define-variable.
 find_program(PKG_CONFIG pkg-config)
 function(essayerPkgConfig nom dossierPc)
   if(NOT PKG_CONFIG)
     return()
   endif()
   set(pc ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${dossierPc} ${PKG_CONFIG})
+  file(STRINGS ${dossierPc}/stationMeteo.pc prefixe REGEX "^prefix=")
+  if(ARGC GREATER 2 AND NOT prefixe MATCHES "pcfiledir")
+    list(APPEND pc --define-variable=prefix=${ARGV2})
+  endif()
   foreach(question cflags libs variable=libdir)
     string(REGEX REPLACE "=.*" "" reponse ${question})
     execute_process(COMMAND ${pc} --${question} stationMeteo OUTPUT_VARIABLE ${reponse}
@@ -125,7 +160,7 @@ function(essayerPkgConfig nom dossierPc)
            ${libs} -Wl,-rpath,${variable} -o ${programme})
   verifierSortie("${nom}, through pkg-config" ${programme})
 endfunction()
-essayerPkgConfig(paquet ${WORK}/deplace/${LIBDIR}/pkgconfig)
+essayerPkgConfig(paquet ${WORK}/deplace/${LIBDIR}/pkgconfig ${WORK}/deplace)
 
 # Configured with absolute install folders, the station's files name them
 # as they are.
