@@ -65,13 +65,13 @@ ${descriptionCommune}
 This package holds stationDemo, which sets a few readings on the subject
 and prints what the two displays show: the same six lines every run.")
 
-# Each package's copyright and changelog, in its own documentation folder,
-# in the packages only.
-stationMeteo_compresser(changelog)
+# Each package's copyright and changelog, the Debian packaging's own, in its
+# own documentation folder, in the packages only.
+stationMeteo_compresser(debian/changelog)
 foreach(composant IN LISTS CPACK_COMPONENTS_ALL)
   string(TOUPPER ${composant} nom)
   set(dossierDoc ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${nom}_PACKAGE_NAME})
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${PROJECT_BINARY_DIR}/changelog.gz
           DESTINATION ${dossierDoc} COMPONENT ${composant} EXCLUDE_FROM_ALL)
 endforeach()
 
