@@ -8,25 +8,14 @@
 class Sujet;
 
 // The current-conditions display: keeps the readings of the latest
-// notification and prints them as one line on request. It registers its
-// observer facet with the subject it is given, as the last step of its
-// construction (a null subject: it registers nowhere), and unregisters it
-// when destroyed, so the subject must outlive the display.
-// The destructor is noexcept: a subject whose supprimerObservateur throws
-// ends the process when the display is destroyed.
+// notification and prints them as one line on request. It registers with the
+// subject it is given as the last step of its construction (a null subject:
+// nowhere), and unregisters when destroyed, so the subject must outlive it.
 //
-// A display is tied to the address it registered from. A copy is an
-// unregistered snapshot, so a container that moves its elements (a growing
-// std::vector) leaves copies that hear nothing, while the originals
-// unregister as they are destroyed. Keep displays where they stay put
-// (std::list, std::deque grown at its ends, std::unique_ptr elements) and
-// build each in place, with emplace_back(&donneesMeteo): push_back of a
-// subject pointer builds a temporary display, which registers, stores an
-// unregistered copy of it, and destroys the temporary, which unregisters.
-//
-// A class may derive from it and override afficher, or actualiser; an
-// override of actualiser calls AffichageConditions::actualiser to keep the
-// display recording.
+// A display is tied to the address it registered from: a copy is a snapshot
+// registered nowhere, so keep displays where they stay put and build them in
+// place (docs/library.md says how). A derived class that overrides actualiser
+// calls AffichageConditions::actualiser to keep the display recording.
 class __attribute__((visibility("default"))) AffichageConditions : public Affichage,
                                                                    private Observateur {
 public:

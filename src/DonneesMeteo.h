@@ -23,31 +23,18 @@
 #endif
 
 // The weather-data subject. It holds the three latest readings and the
-// observers in registration order (the same observer may stand more than
-// once), and every setter tells each registered observer all three readings
-// before it returns. It does not own its observers: each must stay alive
-// while it is registered.
+// observers in registration order, and every setter tells each registered
+// observer all three readings before it returns. It does not own its
+// observers: each must stay alive while it is registered.
 //
-// A notification pass follows the live list, so observers may change it
-// from inside actualiser: an observer registered during a pass is told later
-// in the same pass; an observer removed during a pass, the one being told
-// included, is not told again; a setter called during a pass runs a complete
-// nested pass first. A pass allocates nothing. A registered null pointer is
-// kept like any other entry, and never told.
+// Observers may change the list from inside actualiser: a pass follows the
+// live list, an observer removed during a pass is not told again, and a
+// setter called during a pass runs a complete nested pass first. A pass
+// allocates nothing. docs/reentrance.md gives every rule.
 //
-// Nothing is locked: a subject and its observers are used from one thread
-// at a time, and pass from one thread to another through a synchronising
-// hand-over (a join, a mutex). Distinct subjects may run on distinct
-// threads at once.
-//
-// Nothing bounds re-entrance: an observer that registers itself again at
-// every call makes a pass that never ends, and a setter called from every
-// actualiser recurses until the stack runs out. An observer that sets a
-// reading guards against its own nested call.
-//
-// The subject must outlive its passes and its displays: destroying it from
-// inside one of its own passes is undefined, as for any container being
-// walked, and a display unregisters from it when the display is destroyed.
+// Nothing is locked: a subject and its observers are used from one thread at
+// a time. Nothing bounds re-entrance. Destroying the subject from inside one
+// of its own passes is undefined, as for any container being walked.
 class __attribute__((visibility("default"))) STATIONMETEO_MODE_LISTE DonneesMeteo : public Sujet {
 public:
     DonneesMeteo();
