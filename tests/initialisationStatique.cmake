@@ -13,10 +13,12 @@
 # a data section reaches every object that the section holds, since the
 # offset that the code adds is not always in the relocation (s390x adds 2,
 # x86-64 subtracts 4). A call to a local function of the same section may
-# carry no relocation, so the start-up function's section (.text.startup,
-# which holds start-up code only) is taken whole; unoptimised, where the
-# function lies in .text, the compiler's own helper beside it is followed
-# by name. 32-bit powerpc loads addresses from its .got2 table at offsets
+# carry no relocation, so the local functions of the start-up function's
+# section (.text.startup, where the compilers put code run once, before or
+# as main starts) are all taken; unoptimised, where the function lies in
+# .text, the compiler's own helper beside it is followed by name. A
+# function's own static (_ZZ) is built at its first call, not before main,
+# and read-only data holds constants, which nothing builds: neither counts. 32-bit powerpc loads addresses from its .got2 table at offsets
 # that no relocation gives: there the calls are seen, and the unit's
 # writable objects that the table names.
 #
