@@ -6,7 +6,6 @@
 #include <execinfo.h>
 
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -25,10 +24,11 @@ namespace {
     for (int i = 0; i < nombre; ++i) {
         // The return address may lie past the end of a function that
         // ends in a call: one byte back is inside the call.
-        const auto retour = reinterpret_cast<std::uintptr_t>(adresses.at(static_cast<unsigned>(i)));
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): an address, not an array
+        const char* retour = static_cast<const char*>(adresses.at(static_cast<unsigned>(i))) - 1;
         Dl_info symbole{};
-        if (dladdr(reinterpret_cast<void*>(retour - 1), &symbole) != 0 &&
-            symbole.dli_sname != nullptr && std::strcmp(symbole.dli_sname, "sondeLance") == 0) {
+        if (dladdr(retour, &symbole) != 0 && symbole.dli_sname != nullptr &&
+            std::strcmp(symbole.dli_sname, "sondeLance") == 0) {
             std::_Exit(EXIT_SUCCESS);
         }
     }
@@ -37,6 +37,7 @@ namespace {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the exception that escapes is the probe
 int main()
 {
     std::set_terminate(terminer);
