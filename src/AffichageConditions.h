@@ -3,6 +3,7 @@
 #define STATIONMETEO_AFFICHAGECONDITIONS_H
 
 #include "Affichage.h"
+#include "Attributs.h"
 #include "Observateur.h"
 
 class Sujet;
@@ -27,8 +28,7 @@ class Sujet;
 // A class may derive from it and override afficher, or actualiser; an
 // override of actualiser calls AffichageConditions::actualiser to keep the
 // display recording.
-class __attribute__((visibility("default"))) AffichageConditions : public Affichage,
-                                                                   private Observateur {
+class STATIONMETEO_EXPORTE AffichageConditions : public Affichage, private Observateur {
 public:
     // Not explicit: a display may be initialised from its subject with =,
     // as in AffichageConditions affichage = &donneesMeteo;

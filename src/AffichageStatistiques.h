@@ -3,6 +3,7 @@
 #define STATIONMETEO_AFFICHAGESTATISTIQUES_H
 
 #include "Affichage.h"
+#include "Attributs.h"
 #include "Observateur.h"
 
 class Sujet;
@@ -34,8 +35,7 @@ class Sujet;
 // A class may derive from it and override afficher, or actualiser; an
 // override of actualiser calls AffichageStatistiques::actualiser to keep the
 // display counting.
-class __attribute__((visibility("default"))) AffichageStatistiques : public Affichage,
-                                                                     private Observateur {
+class STATIONMETEO_EXPORTE AffichageStatistiques : public Affichage, private Observateur {
 public:
     // Not explicit: a display may be initialised from its subject with =,
     // as in AffichageStatistiques affichage = &donneesMeteo;

@@ -6,7 +6,9 @@
 # which a loose export list would let out), and ProgrammeExterne.cpp built in
 # the same mode links with it and runs. Expects SOURCE, CXX, GENERATOR, NM,
 # WORK, FLAGS (the build's, in one string) and MODE, and TOOLCHAIN and
-# EMULATOR (the build's, if any).
+# EMULATOR (the build's, if any). With SYSTEM Windows, the library is a DLL:
+# OBJDUMP reads its export table, and the program, compiled to import the
+# classes as the library's users are, finds it beside itself.
 include(${CMAKE_CURRENT_LIST_DIR}/attendu.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/scripts.cmake)
 exiger(SOURCE CXX GENERATOR NM WORK)
@@ -21,12 +23,31 @@ executer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G ${GENERATOR} ${chaine
          -DBUILD_TESTING=OFF -DSTATIONMETEO_DEMO=OFF -DSTATIONMETEO_INSTALL=OFF)
 executer(${CMAKE_COMMAND} --build ${WORK}/build --config Release
          --target stationMeteo_stationMeteo)
-file(GLOB_RECURSE bibliotheque ${WORK}/build/libstationMeteo.so.*.*.*)
-
-execute_process(COMMAND ${NM} -D --defined-only ${bibliotheque} OUTPUT_VARIABLE symboles
-                COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX REPLACE "\n$" "" symboles "${symboles}")
-string(REPLACE "\n" ";" symboles "${symboles}")
+if(SYSTEM STREQUAL "Windows")
+  file(GLOB_RECURSE bibliotheque ${WORK}/build/libstationMeteo.dll)
+  execute_process(COMMAND ${OBJDUMP} -p ${bibliotheque} OUTPUT_VARIABLE tableau
+                  COMMAND_ERROR_IS_FATAL ANY)
+  # The export table's names, one "\t[ordinal] name" line each after its
+  # heading, written as nm writes a symbol's line.
+  string(FIND "${tableau}" "[Ordinal/Name Pointer] Table" debut)
+  string(SUBSTRING "${tableau}" ${debut} -1 tableau)
+  string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [^\n]+" lignes "${tableau}")
+  set(symboles "")
+  foreach(ligne IN LISTS lignes)
+    string(REGEX REPLACE "^.*\\] " "" symbole "${ligne}")
+    list(APPEND symboles "D ${symbole}")
+  endforeach()
+  if(NOT symboles)
+    message(FATAL_ERROR "no export read from ${bibliotheque}:\n${tableau}")
+  endif()
+  set(importer -DSTATIONMETEO_IMPORTER_DLL)
+else()
+  file(GLOB_RECURSE bibliotheque ${WORK}/build/libstationMeteo.so.*.*.*)
+  execute_process(COMMAND ${NM} -D --defined-only ${bibliotheque} OUTPUT_VARIABLE symboles
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "\n$" "" symboles "${symboles}")
+  string(REPLACE "\n" ";" symboles "${symboles}")
+endif()
 # A member, table, type identity or thunk of one of the classes, named by its
 # length-prefixed mangled name, which an ABI tag follows.
 set(classes 5Sujet 11Observateur 9Affichage 12DonneesMeteo 19AffichageConditions
@@ -51,7 +72,11 @@ endforeach()
 
 get_filename_component(dossier ${bibliotheque} DIRECTORY)
 separate_arguments(mode UNIX_COMMAND "${MODE}")
-executer(${CXX} ${drapeaux} -std=c++17 ${avertissementsStricts} ${mode} -I ${WORK}/build/include
-         -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp
-         ${bibliotheque} -Wl,-rpath,${dossier} -o ${WORK}/programme)
+executer(${CXX} ${drapeaux} -std=c++17 ${avertissementsStricts} ${mode} ${importer}
+         -I ${WORK}/build/include -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur
+         ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp ${bibliotheque} -Wl,-rpath,${dossier}
+         -o ${WORK}/programme)
+if(SYSTEM STREQUAL "Windows")
+  file(COPY ${bibliotheque} DESTINATION ${WORK})
+endif()
 verifierSortie("${MODE}" ${WORK}/programme)

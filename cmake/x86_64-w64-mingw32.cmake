@@ -1,0 +1,53 @@
+# SPDX-License-Identifier: MIT
+# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 g++ (posix
+# threads), and runs what it builds (the tests, the demonstration) under
+# wine:
+#   cmake -S . -B build/mingw --toolchain cmake/x86_64-w64-mingw32.cmake
+# CMAKE_CXX_COMPILER=x86_64-w64-mingw32-clang++ ... picks another compiler
+# for the same target. GoogleTest must be built for the target too (see
+# docs/testing.md).
+#
+# The programs take MinGW's runtime (libstdc++, libgcc, winpthread) as
+# DLLs, as a Windows user of this compiler gets them: wine finds them
+# through WINEPATH, as a user's PATH would. Wine's own prefix is made in the
+# build tree, at its first start; its messages to standard error are
+# silenced, and it asks for no Mono or Gecko.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+# C too, for GoogleTest's build.
+if(NOT CMAKE_CXX_COMPILER)
+  set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+endif()
+if(NOT CMAKE_C_COMPILER)
+  set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+endif()
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The runtime DLLs, where the compiler keeps them, linked into one folder of
+# the build tree, so that WINEPATH names one folder: its list separator is
+# CMake's. GoogleTest, built apart, does likewise in its own tree.
+set(stationMeteo_runtime ${CMAKE_BINARY_DIR}/runtimeWindows)
+get_property(stationMeteo_essai GLOBAL PROPERTY IN_TRY_COMPILE)
+if(NOT stationMeteo_essai AND NOT EXISTS ${stationMeteo_runtime})
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE chemin OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(IS_ABSOLUTE "${chemin}")
+      file(MAKE_DIRECTORY ${stationMeteo_runtime})
+      file(CREATE_LINK ${chemin} ${stationMeteo_runtime}/${dll} SYMBOLIC)
+    endif()
+  endforeach()
+endif()
+# One prefix for a build tree and every build configured inside it.
+if(DEFINED ENV{WINEPREFIX})
+  set(stationMeteo_prefixe $ENV{WINEPREFIX})
+else()
+  set(stationMeteo_prefixe ${CMAKE_BINARY_DIR}/wine)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEPREFIX=${stationMeteo_prefixe}
+    WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINEPATH=${stationMeteo_runtime} wine)
