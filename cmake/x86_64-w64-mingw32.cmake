@@ -3,8 +3,8 @@
 # threads), and runs what it builds (the tests, the demonstration) under
 # wine:
 #   cmake -S . -B build/mingw --toolchain cmake/x86_64-w64-mingw32.cmake
-# CMAKE_CXX_COMPILER=x86_64-w64-mingw32-clang++ ... picks another compiler
-# for the same target. GoogleTest must be built for the target too (see
+# With -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14, clang
+# builds for the same target. GoogleTest must be built for the target too (see
 # docs/testing.md).
 #
 # The programs take MinGW's runtime (libstdc++, libgcc, winpthread) as
@@ -21,12 +21,25 @@ endif()
 if(NOT CMAKE_C_COMPILER)
   set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 endif()
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# MinGW-w64's g++ has the runtime and the standard library that clang takes
+# too.
+set(stationMeteo_gxx x86_64-w64-mingw32-g++-posix)
+execute_process(COMMAND ${stationMeteo_gxx} -print-libgcc-file-name
+                OUTPUT_VARIABLE stationMeteo_gcc OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(stationMeteo_gcc "${stationMeteo_gcc}" DIRECTORY)
+# Debian's clang does not find that standard library, since the name of
+# its folder, 12-posix, is not a version: it is named here, with the target,
+# in the flags, which the tests give the programs they build by hand, with
+# winpthread, which g++'s driver links and GoogleTest calls. Each flag then
+# reaches the steps that do not use it: -Qunused-arguments.
+if(CMAKE_CXX_COMPILER MATCHES "clang")
+  set(stationMeteo_cxx ${stationMeteo_gcc}/include/c++)
+  set(stationMeteo_drapeaux "--target=x86_64-w64-mingw32 -Qunused-arguments -pthread")
+  string(CONCAT CMAKE_CXX_FLAGS_INIT "${stationMeteo_drapeaux} -nostdinc++ "
+         "-isystem ${stationMeteo_cxx} -isystem ${stationMeteo_cxx}/x86_64-w64-mingw32 "
+         "-isystem ${stationMeteo_cxx}/backward -L${stationMeteo_gcc}")
+  set(CMAKE_C_FLAGS_INIT "${stationMeteo_drapeaux} -L${stationMeteo_gcc}")
+endif()
 
 # The runtime DLLs, where the compiler keeps them, linked into one folder of
 # the build tree, so that WINEPATH names one folder: its list separator is
@@ -35,7 +48,7 @@ set(stationMeteo_runtime ${CMAKE_BINARY_DIR}/runtimeWindows)
 get_property(stationMeteo_essai GLOBAL PROPERTY IN_TRY_COMPILE)
 if(NOT stationMeteo_essai AND NOT EXISTS ${stationMeteo_runtime})
   foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    execute_process(COMMAND ${stationMeteo_gxx} -print-file-name=${dll}
                     OUTPUT_VARIABLE chemin OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(IS_ABSOLUTE "${chemin}")
       file(MAKE_DIRECTORY ${stationMeteo_runtime})

@@ -27,14 +27,15 @@ if(SYSTEM STREQUAL "Windows")
   file(GLOB_RECURSE bibliotheque ${WORK}/build/libstationMeteo.dll)
   execute_process(COMMAND ${OBJDUMP} -p ${bibliotheque} OUTPUT_VARIABLE tableau
                   COMMAND_ERROR_IS_FATAL ANY)
-  # The export table's names, one "\t[ordinal] name" line each after its
-  # heading, written as nm writes a symbol's line.
-  string(FIND "${tableau}" "[Ordinal/Name Pointer] Table" debut)
-  string(SUBSTRING "${tableau}" ${debut} -1 tableau)
-  string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [^\n]+" lignes "${tableau}")
+  # The export table's names, after its heading, one a line: "\t[index] name"
+  # in binutils' objdump, "ordinal address name" in LLVM's. Each is written as
+  # nm writes a symbol's line.
+  string(REGEX MATCH "(\\[Ordinal/Name Pointer\\] Table|Export Table:).*" tableau "${tableau}")
+  string(REGEX MATCHALL "\n[\t ]+(\\[ *[0-9]+\\]|[0-9]+ +0x[0-9a-f]+) +[^\n]+" lignes
+         "${tableau}")
   set(symboles "")
   foreach(ligne IN LISTS lignes)
-    string(REGEX REPLACE "^.*\\] " "" symbole "${ligne}")
+    string(REGEX REPLACE "^.* " "" symbole "${ligne}")
     list(APPEND symboles "D ${symbole}")
   endforeach()
   if(NOT symboles)
@@ -64,11 +65,16 @@ if(autres)
   list(JOIN autres "\n" autres)
   message(FATAL_ERROR "exported besides the classes:\n${autres}")
 endif()
-foreach(classe IN LISTS classes)
-  if(NOT symboles MATCHES " _ZTI${classe}[;B]|_ZTI${classe}$")
-    message(FATAL_ERROR "${classe}'s type identity is not exported")
-  endif()
-endforeach()
+# A DLL built by clang exports no type identity: its users make their own
+# copies, which MinGW's libstdc++ takes for one, since it compares type
+# identities by name.
+if(NOT SYSTEM STREQUAL "Windows" OR NOT CXX MATCHES "clang")
+  foreach(classe IN LISTS classes)
+    if(NOT symboles MATCHES " _ZTI${classe}[;B]|_ZTI${classe}$")
+      message(FATAL_ERROR "${classe}'s type identity is not exported")
+    endif()
+  endforeach()
+endif()
 
 get_filename_component(dossier ${bibliotheque} DIRECTORY)
 separate_arguments(mode UNIX_COMMAND "${MODE}")
