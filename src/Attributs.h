@@ -35,6 +35,8 @@
 #endif
 
 // g++ and clang, MinGW's included, define __GNUC__. MSVC has no ABI tag.
+// An attribute, which no function or constant can stand for.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #if defined(__GNUC__)
 #define STATIONMETEO_ETIQUETTE_ABI(nom) __attribute__((abi_tag(nom)))
 #define STATIONMETEO_FROID [[gnu::cold, gnu::noinline]]
@@ -45,5 +47,6 @@
 #define STATIONMETEO_ETIQUETTE_ABI(nom)
 #define STATIONMETEO_FROID
 #endif
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 #endif

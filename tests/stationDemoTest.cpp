@@ -101,38 +101,43 @@ Execution lancer(const std::vector<std::string>& arguments, Entree entree = Entr
         ligne += " \"" + argument + "\"";
     }
     SECURITY_ATTRIBUTES heritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE sortie[2] = {nullptr, nullptr};
-    HANDLE erreurs[2] = {nullptr, nullptr};
-    if (CreatePipe(&sortie[0], &sortie[1], &heritable, 0) == 0 ||
-        CreatePipe(&erreurs[0], &erreurs[1], &heritable, 0) == 0) {
+    // Each pipe's end that this process reads, and the end the program writes.
+    HANDLE sortieLue = nullptr;
+    HANDLE sortieEcrite = nullptr;
+    HANDLE erreursLues = nullptr;
+    HANDLE erreursEcrites = nullptr;
+    if (CreatePipe(&sortieLue, &sortieEcrite, &heritable, 0) == 0 ||
+        CreatePipe(&erreursLues, &erreursEcrites, &heritable, 0) == 0) {
         ADD_FAILURE() << "CreatePipe";
         return {};
     }
-    SetHandleInformation(sortie[0], HANDLE_FLAG_INHERIT, 0);
-    SetHandleInformation(erreurs[0], HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(sortieLue, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(erreursLues, HANDLE_FLAG_INHERIT, 0);
     HANDLE nul = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &heritable,
                              OPEN_EXISTING, 0, nullptr);
     STARTUPINFOA demarrage{};
     demarrage.cb = sizeof(demarrage);
     demarrage.dwFlags = STARTF_USESTDHANDLES;
     demarrage.hStdInput = entree == Entree::Fermee ? nullptr : nul;
-    demarrage.hStdOutput = vers == Sortie::Tube ? sortie[1] : nullptr;
-    demarrage.hStdError = erreurs[1];
+    demarrage.hStdOutput = vers == Sortie::Tube ? sortieEcrite : nullptr;
+    demarrage.hStdError = erreursEcrites;
     PROCESS_INFORMATION processus{};
     const BOOL lance = CreateProcessA(programme.c_str(), ligne.data(), nullptr, nullptr, TRUE, 0,
                                       nullptr, nullptr, &demarrage, &processus);
-    CloseHandle(sortie[1]);
-    CloseHandle(erreurs[1]);
+    CloseHandle(sortieEcrite);
+    CloseHandle(erreursEcrites);
     CloseHandle(nul);
     Execution execution;
     if (lance == 0) {
         ADD_FAILURE() << "CreateProcess " << programme << ": error " << GetLastError();
-        CloseHandle(sortie[0]);
-        CloseHandle(erreurs[0]);
+        CloseHandle(sortieLue);
+        CloseHandle(erreursLues);
         return execution;
     }
-    execution.sortie = lireTout(sortie[0]);
-    execution.erreurs = lireTout(erreurs[0]);
+    // One after the other: the program writes less to either than a pipe
+    // holds.
+    execution.sortie = lireTout(sortieLue);
+    execution.erreurs = lireTout(erreursLues);
     WaitForSingleObject(processus.hProcess, INFINITE);
     DWORD statut = 0;
     GetExitCodeProcess(processus.hProcess, &statut);
@@ -144,12 +149,10 @@ Execution lancer(const std::vector<std::string>& arguments, Entree entree = Entr
 
 #else
 
-#ifndef _WIN32
 // The file size that a run whose output goes to a file may reach: the writes
 // fail within the statistics block (which starts at byte 38), past its
 // first line.
 constexpr rlim_t tailleLimite = 100;
-#endif
 
 std::string lireTout(int descripteur)
 {
