@@ -42,8 +42,8 @@ if(CMAKE_CXX_COMPILER MATCHES "clang")
 endif()
 
 # The runtime DLLs, where the compiler keeps them, linked into one folder of
-# the build tree, so that WINEPATH names one folder: its list separator is
-# CMake's. GoogleTest, built apart, does likewise in its own tree.
+# the build tree, so that WINEPATH names one folder: its separator, the
+# semicolon, would split the emulator's command in CMake's lists.
 set(stationMeteo_runtime ${CMAKE_BINARY_DIR}/runtimeWindows)
 get_property(stationMeteo_essai GLOBAL PROPERTY IN_TRY_COMPILE)
 if(NOT stationMeteo_essai AND NOT EXISTS ${stationMeteo_runtime})
@@ -56,7 +56,8 @@ if(NOT stationMeteo_essai AND NOT EXISTS ${stationMeteo_runtime})
     endif()
   endforeach()
 endif()
-# One prefix for a build tree and every build configured inside it.
+# The build tree's own prefix, unless WINEPREFIX names one. The tests give
+# the builds they configure this build's emulator, and so its prefix.
 if(DEFINED ENV{WINEPREFIX})
   set(stationMeteo_prefixe $ENV{WINEPREFIX})
 else()
