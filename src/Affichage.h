@@ -2,12 +2,14 @@
 #ifndef STATIONMETEO_AFFICHAGE_H
 #define STATIONMETEO_AFFICHAGE_H
 
+#include "Attributs.h"
+
 // Something that writes its current content to standard output on request.
 //
 // A display is never deleted through this interface: the destructor is
 // protected, so that such a delete does not compile, and not virtual, so
 // that afficher keeps the first slot of every display's dispatch table.
-class __attribute__((visibility("default"))) Affichage {
+class STATIONMETEO_EXPORTE Affichage {
 public:
     // Copyable as a base, publicly, as a class without a destructor of its
     // own would be; declared because the destructor is, which leaves the

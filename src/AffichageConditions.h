@@ -3,6 +3,7 @@
 #define STATIONMETEO_AFFICHAGECONDITIONS_H
 
 #include "Affichage.h"
+#include "Attributs.h"
 #include "Observateur.h"
 
 class Sujet;
@@ -16,8 +17,7 @@ class Sujet;
 // registered nowhere, so keep displays where they stay put and build them in
 // place (docs/library.md says how). A derived class that overrides actualiser
 // calls AffichageConditions::actualiser to keep the display recording.
-class __attribute__((visibility("default"))) AffichageConditions : public Affichage,
-                                                                   private Observateur {
+class STATIONMETEO_EXPORTE AffichageConditions : public Affichage, private Observateur {
 public:
     // Not explicit: a display may be initialised from its subject with =,
     // as in AffichageConditions affichage = &donneesMeteo;

@@ -3,6 +3,7 @@
 #define STATIONMETEO_AFFICHAGESTATISTIQUES_H
 
 #include "Affichage.h"
+#include "Attributs.h"
 #include "Observateur.h"
 
 class Sujet;
@@ -24,8 +25,7 @@ class Sujet;
 // registered nowhere, so keep displays where they stay put and build them in
 // place (docs/library.md says how). A derived class that overrides actualiser
 // calls AffichageStatistiques::actualiser to keep the display counting.
-class __attribute__((visibility("default"))) AffichageStatistiques : public Affichage,
-                                                                     private Observateur {
+class STATIONMETEO_EXPORTE AffichageStatistiques : public Affichage, private Observateur {
 public:
     // Not explicit: a display may be initialised from its subject with =,
     // as in AffichageStatistiques affichage = &donneesMeteo;

@@ -151,7 +151,7 @@ void DonneesMeteo::terminerPasse()
 
 // Out of line and cold, so that a pass, which almost never has anything to
 // release, keeps the shape of a bare loop.
-[[gnu::cold, gnu::noinline]] void DonneesMeteo::libererEntreesVidees()
+STATIONMETEO_FROID void DonneesMeteo::libererEntreesVidees()
 {
     entreesVidees = false;
     observateurs.remove(videe());

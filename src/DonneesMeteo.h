@@ -4,6 +4,7 @@
 
 #include <list>
 
+#include "Attributs.h"
 #include "Sujet.h"
 
 // std::list has another layout in the standard library's debug mode and in
@@ -13,11 +14,11 @@
 // named, instead of crashing at its first notification. libstdc++'s normal
 // mode has no tag, so that its symbols stay those it always had.
 #if defined(_LIBCPP_VERSION)
-#define STATIONMETEO_MODE_LISTE __attribute__((abi_tag("libcpp")))
+#define STATIONMETEO_MODE_LISTE STATIONMETEO_ETIQUETTE_ABI("libcpp")
 #elif defined(_GLIBCXX_DEBUG)
-#define STATIONMETEO_MODE_LISTE __attribute__((abi_tag("GLIBCXX_DEBUG")))
+#define STATIONMETEO_MODE_LISTE STATIONMETEO_ETIQUETTE_ABI("GLIBCXX_DEBUG")
 #elif defined(_GLIBCXX_USE_CXX11_ABI) && !_GLIBCXX_USE_CXX11_ABI
-#define STATIONMETEO_MODE_LISTE __attribute__((abi_tag("GLIBCXX_USE_CXX11_ABI_0")))
+#define STATIONMETEO_MODE_LISTE STATIONMETEO_ETIQUETTE_ABI("GLIBCXX_USE_CXX11_ABI_0")
 #else
 #define STATIONMETEO_MODE_LISTE
 #endif
@@ -35,7 +36,7 @@
 // Nothing is locked: a subject and its observers are used from one thread at
 // a time. Nothing bounds re-entrance. Destroying the subject from inside one
 // of its own passes is undefined, as for any container being walked.
-class __attribute__((visibility("default"))) STATIONMETEO_MODE_LISTE DonneesMeteo : public Sujet {
+class STATIONMETEO_EXPORTE STATIONMETEO_MODE_LISTE DonneesMeteo : public Sujet {
 public:
     DonneesMeteo();
     // A copy has the same readings and the same entries in force, and no pass
@@ -66,11 +67,11 @@ private:
     // The end of a pass, and the release of the entries that removals
     // emptied, once the outermost pass has ended. Called from the unit only,
     // so kept out of the library's interface, like the next one.
-    __attribute__((visibility("hidden"))) void terminerPasse();
-    __attribute__((visibility("hidden"))) void libererEntreesVidees();
+    STATIONMETEO_CACHE void terminerPasse();
+    STATIONMETEO_CACHE void libererEntreesVidees();
 
     // The entries of another list that a removal has not emptied, for a copy.
-    __attribute__((visibility("hidden"))) static std::list<Observateur*>
+    STATIONMETEO_CACHE static std::list<Observateur*>
     entreesEnVigueur(const std::list<Observateur*>& liste);
 
     std::list<Observateur*> observateurs;

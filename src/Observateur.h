@@ -2,10 +2,12 @@
 #ifndef STATIONMETEO_OBSERVATEUR_H
 #define STATIONMETEO_OBSERVATEUR_H
 
+#include "Attributs.h"
+
 // Something that is told the three current readings at every notification of
 // the subject it is registered with. Its identity for the subject is the
 // Observateur* value it was registered with.
-class __attribute__((visibility("default"))) Observateur {
+class STATIONMETEO_EXPORTE Observateur {
 public:
     // Copyable as a base, publicly, as a class without a destructor of its
     // own would be; declared because the destructor is, which leaves the

@@ -2,6 +2,8 @@
 #ifndef STATIONMETEO_SUJET_H
 #define STATIONMETEO_SUJET_H
 
+#include "Attributs.h"
+
 class Observateur;
 
 // Something that observers register with and that tells every registered
@@ -11,7 +13,7 @@ class Observateur;
 // protected, so that such a delete does not compile, and not virtual, so
 // that the three operations keep the first three slots of every subject's
 // dispatch table.
-class __attribute__((visibility("default"))) Sujet {
+class STATIONMETEO_EXPORTE Sujet {
 public:
     // Copyable as a base, publicly, as a class without a destructor of its
     // own would be; declared because the destructor is, which leaves the

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -24,12 +28,38 @@
 
 namespace {
 
+// What the displays write to std::cout.
 const std::string sortieAttendue = "T=10;  H=70;  P=70\n"
                                    "T=20;  H=70;  P=70\n"
                                    "Statistiques :\n"
                                    " T=20;  T max=20;  T min=10;  T moy=15\n"
                                    " H=70;  H max=70;  H min=70;  H moy=70\n"
                                    " P=70;  P max=70;  P min=70;  P moy=70\n";
+
+// What the program's standard output carries: the same lines as the
+// platform's text stream ends them, a carriage return before each line feed
+// on Windows.
+std::string enTexte(const std::string& lignes)
+{
+#ifdef _WIN32
+    std::string texte;
+    for (const char c : lignes) {
+        if (c == '\n') {
+            texte += '\r';
+        }
+        texte += c;
+    }
+    return texte;
+#else
+    return lignes;
+#endif
+}
+
+#ifdef _WIN32
+const std::size_t tailleAttendue = 176;
+#else
+const std::size_t tailleAttendue = 170;
+#endif
 
 struct Execution {
     std::string sortie;
@@ -39,6 +69,85 @@ struct Execution {
 
 enum class Entree { Vide, Fermee };
 enum class Sortie { Tube, Pleine, Fermee, Limitee };
+
+#ifdef _WIN32
+
+std::string lireTout(HANDLE tube)
+{
+    std::string texte;
+    std::array<char, 4096> tampon{};
+    DWORD lus = 0;
+    while (ReadFile(tube, tampon.data(), static_cast<DWORD>(tampon.size()), &lus, nullptr) != 0 &&
+           lus > 0) {
+        texte.append(tampon.data(), lus);
+    }
+    CloseHandle(tube);
+    return texte;
+}
+
+// Runs the demonstration with the given arguments, as a Windows program
+// starts another: its standard output goes to a pipe or nowhere; its
+// standard input is the null device, or none. A path of the build machine's
+// (under wine) is on wine's drive Z:.
+Execution lancer(const std::vector<std::string>& arguments, Entree entree = Entree::Vide,
+                 Sortie vers = Sortie::Tube)
+{
+    std::string programme = STATION_DEMO;
+    if (programme.front() == '/') {
+        programme.insert(0, "Z:");
+    }
+    std::string ligne = "\"" + programme + "\"";
+    for (const std::string& argument : arguments) {
+        ligne += " \"" + argument + "\"";
+    }
+    SECURITY_ATTRIBUTES heritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    // Each pipe's end that this process reads, and the end the program writes.
+    HANDLE sortieLue = nullptr;
+    HANDLE sortieEcrite = nullptr;
+    HANDLE erreursLues = nullptr;
+    HANDLE erreursEcrites = nullptr;
+    if (CreatePipe(&sortieLue, &sortieEcrite, &heritable, 0) == 0 ||
+        CreatePipe(&erreursLues, &erreursEcrites, &heritable, 0) == 0) {
+        ADD_FAILURE() << "CreatePipe";
+        return {};
+    }
+    SetHandleInformation(sortieLue, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(erreursLues, HANDLE_FLAG_INHERIT, 0);
+    HANDLE nul = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &heritable,
+                             OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOA demarrage{};
+    demarrage.cb = sizeof(demarrage);
+    demarrage.dwFlags = STARTF_USESTDHANDLES;
+    demarrage.hStdInput = entree == Entree::Fermee ? nullptr : nul;
+    demarrage.hStdOutput = vers == Sortie::Tube ? sortieEcrite : nullptr;
+    demarrage.hStdError = erreursEcrites;
+    PROCESS_INFORMATION processus{};
+    const BOOL lance = CreateProcessA(programme.c_str(), ligne.data(), nullptr, nullptr, TRUE, 0,
+                                      nullptr, nullptr, &demarrage, &processus);
+    CloseHandle(sortieEcrite);
+    CloseHandle(erreursEcrites);
+    CloseHandle(nul);
+    Execution execution;
+    if (lance == 0) {
+        ADD_FAILURE() << "CreateProcess " << programme << ": error " << GetLastError();
+        CloseHandle(sortieLue);
+        CloseHandle(erreursLues);
+        return execution;
+    }
+    // One after the other: the program writes less to either than a pipe
+    // holds.
+    execution.sortie = lireTout(sortieLue);
+    execution.erreurs = lireTout(erreursLues);
+    WaitForSingleObject(processus.hProcess, INFINITE);
+    DWORD statut = 0;
+    GetExitCodeProcess(processus.hProcess, &statut);
+    execution.statut = static_cast<int>(statut);
+    CloseHandle(processus.hThread);
+    CloseHandle(processus.hProcess);
+    return execution;
+}
+
+#else
 
 // The file size that a run whose output goes to a file may reach: the writes
 // fail within the statistics block (which starts at byte 38), past its
@@ -136,6 +245,8 @@ Execution lancer(std::vector<std::string> arguments, Entree entree = Entree::Vid
     return execution;
 }
 
+#endif
+
 struct Cas {
     const char* nom;
     std::vector<std::string> arguments;
@@ -152,8 +263,8 @@ class Demonstration : public testing::TestWithParam<Cas> {};
 TEST_P(Demonstration, PrintsTheSixLinesAndNothingElse)
 {
     const Execution execution = lancer(GetParam().arguments, GetParam().entree);
-    EXPECT_EQ(execution.sortie, sortieAttendue);
-    EXPECT_EQ(execution.sortie.size(), 170U);
+    EXPECT_EQ(execution.sortie, enTexte(sortieAttendue));
+    EXPECT_EQ(execution.sortie.size(), tailleAttendue);
     EXPECT_EQ(execution.erreurs, "");
     EXPECT_EQ(execution.statut, 0);
 }
@@ -171,9 +282,12 @@ TEST_P(SortieEnEchec, IsReportedAndFailsTheRun)
 {
     const Execution execution = lancer({}, Entree::Vide, GetParam());
     EXPECT_EQ(execution.statut, 1);
-    EXPECT_EQ(execution.erreurs, "stationDemo: error writing to standard output\n");
+    EXPECT_EQ(execution.erreurs, enTexte("stationDemo: error writing to standard output\n"));
 }
 
+// Windows has no full device, and no limit on the size of a file that a
+// process writes.
+#ifndef _WIN32
 // The output fails late, in the statistics block: every byte up to the limit
 // was written, and the run still fails.
 TEST(stationDemo, OutputFailingLateIsReportedAndFailsTheRun)
@@ -189,6 +303,10 @@ INSTANTIATE_TEST_SUITE_P(stationDemo, SortieEnEchec,
                          [](const testing::TestParamInfo<Sortie>& cas) {
                              return cas.param == Sortie::Pleine ? "FullDevice" : "Closed";
                          });
+#else
+INSTANTIATE_TEST_SUITE_P(stationDemo, SortieEnEchec, testing::Values(Sortie::Fermee),
+                         [](const testing::TestParamInfo<Sortie>& /*cas*/) { return "Closed"; });
+#endif
 
 // Keeps what is written to std::cout in a fixed buffer, so that capturing
 // allocates nothing while allocations are being made to fail.

@@ -158,6 +158,11 @@ function(essayerPkgConfig nom dossierPc)
   executer(${CXX} ${drapeauxBuild} -std=c++17 ${avertissementsStricts} ${cflags}
            -I ${CMAKE_CURRENT_LIST_DIR}/utilisateur ${CMAKE_CURRENT_LIST_DIR}/ProgrammeExterne.cpp
            ${libs} -Wl,-rpath,${variable} -o ${programme})
+  # A DLL is found beside the program, on Windows, which has no rpath.
+  file(GLOB dll ${variable}/../bin/libstationMeteo*.dll)
+  if(SYSTEM STREQUAL "Windows" AND dll)
+    file(COPY ${dll} DESTINATION ${WORK})
+  endif()
   verifierSortie("${nom}, through pkg-config" ${programme})
 endfunction()
 essayerPkgConfig(paquet ${WORK}/deplace/${LIBDIR}/pkgconfig ${WORK}/deplace)
