@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "../tests/support/Allocations.h"
 #include "Recepteur.h"
@@ -60,6 +61,33 @@ template <class Variante> void Enregistrement(benchmark::State& state)
         static_cast<double>(allocations) / static_cast<double>(state.iterations() * lot);
 }
 
+// The same, the program keeping every handle, as one that disconnects
+// later must: a library's handle may allocate too.
+template <class Variante> void EnregistrementGarde(benchmark::State& state)
+{
+    recepteurs::preparer(lot);
+    std::vector<typename Variante::Jeton> jetons;
+    jetons.reserve(lot);
+    long long allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto variante = std::make_unique<Variante>();
+        state.ResumeTiming();
+        const long long avant = allocations::faites();
+        for (std::int64_t i = 0; i < lot; ++i) {
+            jetons.push_back(variante->enregistrer(recepteurs::at(static_cast<std::size_t>(i))));
+        }
+        allocations += allocations::faites() - avant;
+        state.PauseTiming();
+        jetons.clear();
+        variante.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * lot);
+    state.counters["allocations_par_enregistrement"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * lot);
+}
+
 // Removing the last of N observers, then registering it again.
 template <class Variante> void Suppression(benchmark::State& state)
 {
@@ -89,6 +117,7 @@ void tailles(benchmark::internal::Benchmark* benchmark)
 #define STATION_VARIANTE(Variante)                                                                 \
     BENCHMARK_TEMPLATE(Notification, Variante)->Apply(tailles);                                    \
     BENCHMARK_TEMPLATE(Enregistrement, Variante);                                                  \
+    BENCHMARK_TEMPLATE(EnregistrementGarde, Variante);                                             \
     BENCHMARK_TEMPLATE(Suppression, Variante)->Apply(tailles)
 
 STATION_VARIANTE(Station);
