@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../tests/support/Allocations.h"
@@ -38,36 +39,14 @@ template <class Variante> void Notification(benchmark::State& state)
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-// Appending one observer, in batches into a new subject.
-template <class Variante> void Enregistrement(benchmark::State& state)
-{
-    recepteurs::preparer(lot);
-    long long allocations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto variante = std::make_unique<Variante>();
-        state.ResumeTiming();
-        const long long avant = allocations::faites();
-        for (std::int64_t i = 0; i < lot; ++i) {
-            variante->enregistrer(recepteurs::at(static_cast<std::size_t>(i)));
-        }
-        allocations += allocations::faites() - avant;
-        state.PauseTiming();
-        variante.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * lot);
-    state.counters["allocations_par_enregistrement"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() * lot);
-}
-
-// The same, the program keeping every handle, as one that disconnects
-// later must: a library's handle may allocate too.
-template <class Variante> void EnregistrementGarde(benchmark::State& state)
+// Appending one observer, in batches into a new subject; with garder, the
+// program keeps every handle, as one that disconnects later must: a
+// library's handle may allocate too.
+template <class Variante, bool garder> void enregistrer(benchmark::State& state)
 {
     recepteurs::preparer(lot);
     std::vector<typename Variante::Jeton> jetons;
-    jetons.reserve(lot);
+    jetons.reserve(garder ? lot : 0);
     long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -75,7 +54,10 @@ template <class Variante> void EnregistrementGarde(benchmark::State& state)
         state.ResumeTiming();
         const long long avant = allocations::faites();
         for (std::int64_t i = 0; i < lot; ++i) {
-            jetons.push_back(variante->enregistrer(recepteurs::at(static_cast<std::size_t>(i))));
+            auto jeton = variante->enregistrer(recepteurs::at(static_cast<std::size_t>(i)));
+            if constexpr (garder) {
+                jetons.push_back(std::move(jeton));
+            }
         }
         allocations += allocations::faites() - avant;
         state.PauseTiming();
@@ -86,6 +68,16 @@ template <class Variante> void EnregistrementGarde(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * lot);
     state.counters["allocations_par_enregistrement"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations() * lot);
+}
+
+template <class Variante> void Enregistrement(benchmark::State& state)
+{
+    enregistrer<Variante, false>(state);
+}
+
+template <class Variante> void EnregistrementGarde(benchmark::State& state)
+{
+    enregistrer<Variante, true>(state);
 }
 
 // Removing the last of N observers, then registering it again.

@@ -261,53 +261,48 @@ def main():
     ecrire("things.")
     ecrire("The instructions are the same, yet the plain stores' ratio swings from run to run.")
     ecrire("The chain's ratio does not.\n")
-    ecarts = {}
-    for sorte, ecart, n, rapport in lignes(f"{temoin.dossier}/ecarts.tsv"):
-        ecarts.setdefault(int(ecart), {})[(sorte, int(n))] = float(rapport)
+    def par_sorte(chemin):
+        """Rows of ratios, by their first figure, at N=10 and N=1000 for both kinds."""
+        rangees = {}
+        for sorte, cle, n, rapport in lignes(chemin):
+            rangees.setdefault(int(cle), {})[(sorte, int(n))] = float(rapport)
+        return rangees
+
+    def tableau_sorte(premiere, rangees):
+        ecrire(f"| {premiere} | stores, N=10 | stores, N=1000 | chain, N=10 | chain, N=1000 |")
+        ecrire("|---:|---:|---:|---:|---:|")
+        for cle in sorted(rangees):
+            ecrire(f"| {cle} | " + " | ".join(
+                f"{rangees[cle].get((sorte, n), math.nan):.3f}"
+                for sorte in ("stockage", "chaine") for n in (10, 1000)) + " |")
+        ecrire("")
+
+    ecarts = par_sorte(f"{temoin.dossier}/ecarts.tsv")
     if ecarts:
         ecrire(f"With {temoin.court} `{temoin.niveau}`, the code unchanged, the limit's list was "
                "moved against the subject's.")
         ecrire("The first column says by how many bytes, modulo 4096.")
         ecrire("Each row is one run.\n")
-        ecrire("| bytes | stores, N=10 | stores, N=1000 | chain, N=10 | chain, N=1000 |")
-        ecrire("|---:|---:|---:|---:|---:|")
-        for ecart in sorted(ecarts):
-            cellules = ecarts[ecart]
-            ecrire(f"| {ecart} | " + " | ".join(
-                f"{cellules.get((sorte, n), math.nan):.3f}"
-                for sorte in ("stockage", "chaine") for n in (10, 1000)) + " |")
-        ecrire("")
-
-        def etendue(sorte, n):
-            valeurs = [c[(sorte, n)] for c in ecarts.values() if (sorte, n) in c]
-            return min(valeurs), max(valeurs)
-
+        tableau_sorte("bytes", ecarts)
         for sorte, nom in (("stockage", "stores"), ("chaine", "the chain")):
             for n in (10, 1000):
-                bas, haut = etendue(sorte, n)
-                ecrire(f"- With {nom}, at N={n}, the ratio ranges from {bas:.3f} to {haut:.3f}.")
-    reprises = {}
-    for sorte, reprise, n, rapport in lignes(f"{temoin.dossier}/reprises.tsv"):
-        reprises.setdefault(int(reprise), {})[(sorte, int(n))] = float(rapport)
-    if reprises:
+                valeurs = [c[(sorte, n)] for c in ecarts.values() if (sorte, n) in c]
+                ecrire(f"- With {nom}, at N={n}, the ratio ranges from {min(valeurs):.3f} to "
+                       f"{max(valeurs):.3f}.")
         ecrire("")
+        ecrire("Set these ranges beside those of one layout run again, below.")
+    reprises = par_sorte(f"{temoin.dossier}/reprises.tsv")
+    if reprises:
         ecrire("The same binary was also run four times with the kernel's randomisation of")
         ecrire("addresses turned off (`setarch -R`): the same code, at the same addresses.\n")
-        ecrire("| run | stores, N=10 | stores, N=1000 | chain, N=10 | chain, N=1000 |")
-        ecrire("|---:|---:|---:|---:|---:|")
-        for reprise in sorted(reprises):
-            cellules = reprises[reprise]
-            ecrire(f"| {reprise} | " + " | ".join(
-                f"{cellules.get((sorte, n), math.nan):.3f}"
-                for sorte in ("stockage", "chaine") for n in (10, 1000)) + " |")
-        ecrire("")
+        tableau_sorte("run", reprises)
         ecrire("Where the plain stores' ratio moves between such runs, nothing in the code moved.")
         ecrire("What differs lies outside the program, such as the physical pages it is given")
         ecrire("and the machine's other work.")
         ecrire("With a chain, each call waits on the one before, and the ratio stays near 1.")
     if manques:
         ecrire("")
-        ecrire("Targets missed in this run, all with figures that move from run to run:")
+        ecrire("Targets missed in this run:")
         for build, nom, n, mediane in manques:
             ecrire(f"- {build.court} `{build.niveau}`, {nom}, N={n}: {mediane:.3f}.")
     ecrire("")
