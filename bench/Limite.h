@@ -11,7 +11,7 @@
 // defined in a unit of its own so that none is inlined into another, then a
 // bare loop over a std::list, with no protection against changes during the
 // pass.
-class Limite {
+class __attribute__((visibility("default"))) Limite {
 public:
     using Jeton = Observateur*;
     Jeton enregistrer(Observateur* observateur)

@@ -23,30 +23,59 @@ private:
     double pression = 0.0;
 };
 
+// The one value that every Cumulateur adds into.
+double cumul = 0.0;
+
+class Cumulateur final : public Observateur {
+public:
+    void actualiser(double nouvelleTemperature, double /*humidite*/, double /*pression*/) override
+    {
+        cumul += nouvelleTemperature;
+    }
+};
+
 std::vector<Recepteur>& pool()
 {
     static std::vector<Recepteur> recepteurs;
     return recepteurs;
 }
 
+std::vector<Cumulateur>& cumulateurs()
+{
+    static std::vector<Cumulateur> chaine;
+    return chaine;
+}
+
+recepteurs::Sorte sorteEnCours = recepteurs::Sorte::Stockage;
+
 }  // namespace
 
 namespace recepteurs {
 
-void preparer(std::size_t nombre)
+void preparer(std::size_t nombre, Sorte sorte)
 {
-    pool().assign(nombre, Recepteur());
+    sorteEnCours = sorte;
+    pool().clear();
+    cumulateurs().clear();
+    if (sorte == Sorte::Stockage) {
+        pool().assign(nombre, Recepteur());
+    } else {
+        cumulateurs().assign(nombre, Cumulateur());
+    }
 }
 
 Observateur* at(std::size_t indice)
 {
+    if (sorteEnCours == Sorte::Chaine) {
+        return &cumulateurs().at(indice);
+    }
     return &pool().at(indice);
 }
 
 double total()
 {
     return std::accumulate(
-        pool().begin(), pool().end(), 0.0,
+        pool().begin(), pool().end(), cumul,
         [](double somme, const Recepteur& recepteur) { return somme + recepteur.somme(); });
 }
 

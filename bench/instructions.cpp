@@ -8,13 +8,21 @@
 // LimitePremierePasse, the same of the limit); StationRetraitInconnu
 // and LimiteRetraitInconnu, passes in which one more observer removes one
 // that is not registered (the removal itself not counted); Remous, one
-// observer that registers and removes another N times inside each pass.
+// observer that registers and removes another N times inside each pass;
+// Departs<VARIANTE> (VARIANTE one of Station, Signals2, Sigc, SignauxQt),
+// N observers that each remove themselves, through their own handle, when
+// first told, counted over that pass and the next one (where a library
+// may finish its cleaning), PASSES times afresh; StationDepartsHorsPasse,
+// the same N removals made one after the other outside a pass.
 //   instructions VARIANTE N PASSES
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Recepteur.h"
 #include "Variantes.h"
@@ -147,6 +155,54 @@ template <class Variante> int retraitInconnu(std::size_t nombre, int passes)
     return recepteurs::total() == -1.0 ? 1 : 0;
 }
 
+// Removes itself, through the handle it was registered with, when first told.
+template <class Variante> class Depart final : public Observateur {
+public:
+    explicit Depart(Variante& sujet) : variante(sujet) {}
+    void inscrire() { jeton = variante.enregistrer(this); }
+    void retirer() { variante.supprimer(jeton); }
+    void actualiser(double /*temperature*/, double /*humidite*/, double /*pression*/) override
+    {
+        if (!parti) {
+            parti = true;
+            variante.supprimer(jeton);
+        }
+    }
+
+private:
+    Variante& variante;
+    typename Variante::Jeton jeton{};
+    bool parti = false;
+};
+
+template <class Partants> __attribute__((noinline)) void retirerTous(Partants& partants)
+{
+    for (auto& partant : partants) {
+        partant->retirer();
+    }
+}
+
+// N observers that each leave in one pass, or, hors, one after the other
+// outside any pass (then callgrind counts `retirerTous`).
+template <class Variante> int departs(std::size_t nombre, int passes, bool hors = false)
+{
+    for (int fois = 0; fois < passes; ++fois) {
+        Variante variante;
+        std::vector<std::unique_ptr<Depart<Variante>>> partants;
+        partants.reserve(nombre);
+        for (std::size_t i = 0; i < nombre; ++i) {
+            partants.push_back(std::make_unique<Depart<Variante>>(variante));
+            partants.back()->inscrire();
+        }
+        if (hors) {
+            retirerTous(partants);
+        } else {
+            mesurer(variante, 2);
+        }
+    }
+    return 0;
+}
+
 template <class Variante> int executer(std::size_t nombre, int passes, bool apresRetrait = false)
 {
     recepteurs::preparer(nombre);
@@ -206,6 +262,27 @@ int main(int argc, char** argv)
         mesurer(station, passes);
         return 0;
     }
+    if (std::strcmp(variante, "Departs<Station>") == 0) {
+        return departs<Station>(nombre, passes);
+    }
+    if (std::strcmp(variante, "StationDepartsHorsPasse") == 0) {
+        return departs<Station>(nombre, passes, true);
+    }
+#ifdef STATION_BOOST
+    if (std::strcmp(variante, "Departs<Signals2>") == 0) {
+        return departs<Signals2>(nombre, passes);
+    }
+#endif
+#ifdef STATION_SIGC
+    if (std::strcmp(variante, "Departs<Sigc>") == 0) {
+        return departs<Sigc>(nombre, passes);
+    }
+#endif
+#ifdef STATION_QT
+    if (std::strcmp(variante, "Departs<SignauxQt>") == 0) {
+        return departs<SignauxQt>(nombre, passes);
+    }
+#endif
     if (std::strcmp(variante, "Limite") == 0) {
         return executer<Limite>(nombre, passes);
     }

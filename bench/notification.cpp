@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "../tests/support/Allocations.h"
 #include "Recepteur.h"
@@ -37,10 +39,14 @@ template <class Variante> void Notification(benchmark::State& state)
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-// Appending one observer, in batches into a new subject.
-template <class Variante> void Enregistrement(benchmark::State& state)
+// Appending one observer, in batches into a new subject; with garder, the
+// program keeps every handle, as one that disconnects later must: a
+// library's handle may allocate too.
+template <class Variante, bool garder> void enregistrer(benchmark::State& state)
 {
     recepteurs::preparer(lot);
+    std::vector<typename Variante::Jeton> jetons;
+    jetons.reserve(garder ? lot : 0);
     long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,16 +54,30 @@ template <class Variante> void Enregistrement(benchmark::State& state)
         state.ResumeTiming();
         const long long avant = allocations::faites();
         for (std::int64_t i = 0; i < lot; ++i) {
-            variante->enregistrer(recepteurs::at(static_cast<std::size_t>(i)));
+            auto jeton = variante->enregistrer(recepteurs::at(static_cast<std::size_t>(i)));
+            if constexpr (garder) {
+                jetons.push_back(std::move(jeton));
+            }
         }
         allocations += allocations::faites() - avant;
         state.PauseTiming();
+        jetons.clear();
         variante.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * lot);
     state.counters["allocations_par_enregistrement"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations() * lot);
+}
+
+template <class Variante> void Enregistrement(benchmark::State& state)
+{
+    enregistrer<Variante, false>(state);
+}
+
+template <class Variante> void EnregistrementGarde(benchmark::State& state)
+{
+    enregistrer<Variante, true>(state);
 }
 
 // Removing the last of N observers, then registering it again.
@@ -89,6 +109,7 @@ void tailles(benchmark::internal::Benchmark* benchmark)
 #define STATION_VARIANTE(Variante)                                                                 \
     BENCHMARK_TEMPLATE(Notification, Variante)->Apply(tailles);                                    \
     BENCHMARK_TEMPLATE(Enregistrement, Variante);                                                  \
+    BENCHMARK_TEMPLATE(EnregistrementGarde, Variante);                                             \
     BENCHMARK_TEMPLATE(Suppression, Variante)->Apply(tailles)
 
 STATION_VARIANTE(Station);
