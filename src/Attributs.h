@@ -8,7 +8,9 @@
 //                                    the library's interface;
 //   STATIONMETEO_ETIQUETTE_ABI(nom)  a tag in a class's mangled name;
 //   STATIONMETEO_FROID               a function seldom called, kept out of
-//                                    line.
+//                                    line;
+//   STATIONMETEO_EN_LIGNE            a function always inlined, however it
+//                                    is reached.
 //
 // On ELF, g++ and clang mark visibility. A Windows DLL exports what its own
 // build marks dllexport, and its users import what they mark dllimport: the
@@ -40,12 +42,15 @@
 #if defined(__GNUC__)
 #define STATIONMETEO_ETIQUETTE_ABI(nom) __attribute__((abi_tag(nom)))
 #define STATIONMETEO_FROID [[gnu::cold, gnu::noinline]]
+#define STATIONMETEO_EN_LIGNE [[gnu::always_inline]]
 #elif defined(_MSC_VER)
 #define STATIONMETEO_ETIQUETTE_ABI(nom)
 #define STATIONMETEO_FROID __declspec(noinline)
+#define STATIONMETEO_EN_LIGNE __forceinline
 #else
 #define STATIONMETEO_ETIQUETTE_ABI(nom)
 #define STATIONMETEO_FROID
+#define STATIONMETEO_EN_LIGNE
 #endif
 // NOLINTEND(cppcoreguidelines-macro-usage)
 

@@ -148,7 +148,7 @@ void DonneesMeteo::notifierObservateurs()
     // pass a frame of its own.
     struct FinDePasse {  // NOLINT(cppcoreguidelines-special-member-functions)
         DonneesMeteo* sujet;
-        [[gnu::always_inline]] ~FinDePasse() { sujet->terminerPasse(); }
+        STATIONMETEO_EN_LIGNE ~FinDePasse() { sujet->terminerPasse(); }
     } const fin{this};
     for (auto entree = observateurs.begin(); entree != observateurs.end(); ++entree) {
         (*entree)->actualiser(temperature, humidite, pression);
