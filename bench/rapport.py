@@ -20,12 +20,12 @@ import sys
 
 VARIANTES = [
     ("Station", "DonneesMeteo"),
-    ("Limite", "the limit: the same three functions and a bare std::list loop"),
+    ("Limite", "the limit"),
     ("ListeNue", "bare std::list loop"),
     ("VecteurNu", "bare std::vector loop"),
     ("Signals2", "Boost.Signals2"),
     ("Sigc", "libsigc++ 3"),
-    ("SignauxQt", "Qt 5 signals, direct connections"),
+    ("SignauxQt", "Qt 5"),
 ]
 COURTS = {"Station": "DonneesMeteo", "Limite": "limit", "ListeNue": "std::list",
           "VecteurNu": "std::vector", "Signals2": "Boost.Signals2", "Sigc": "libsigc++",
@@ -149,25 +149,17 @@ def main():
             donnees.write(f"{n} " + " ".join(f"{b.temps[(v, n)]:.4f}"
                                              for b in complets for v, _ in b.presentes) + "\n")
 
-    def par_taille(build, cellule):
-        """A table of one row per variant and one column per N."""
-        ecrire("| variant | " + " | ".join(f"N={n}" for n in TAILLES) + " |")
-        ecrire("|---|" + "---:|" * len(TAILLES))
-        for v, nom in build.presentes:
-            ecrire(f"| {nom} | " + " | ".join(cellule(v, n) for n in TAILLES) + " |")
-        ecrire("")
-
     premier = complets[0]
     contexte = premier.contexte
     ecrire("# Benchmarks\n")
-    ecrire("How fast is `DonneesMeteo` against Boost.Signals2, libsigc++ and Qt 5? The table")
-    ecrire("gives the time of one pass per observer told, and the signal libraries' multiple of")
-    ecrire("it. Each variant tells N observers one new reading, and every observer does the same")
-    ecrire("work: it keeps the three readings.\n")
+    ecrire("How fast is `DonneesMeteo` against Boost.Signals2, libsigc++ and Qt 5?")
+    ecrire("Each variant tells N observers one new reading, and each observer keeps the three "
+           "readings.")
+    ecrire("The table gives ns per observer told, and each variant's multiple of `DonneesMeteo`.\n")
     ecrire("## Against the signal libraries\n")
     ecrire("| variant | " + " | ".join(
         f"{b.court} ns, N={n}" for b in complets for n in (1, 1000)) + " | "
-        + " | ".join(f"{b.court} × DonneesMeteo, N=1000" for b in complets) + " |")
+        + " | ".join(f"{b.court} ×, N=1000" for b in complets) + " |")
     ecrire("|---|" + "---:|" * (3 * len(complets)))
     for v in ["Station", "ListeNue", "VecteurNu"] + BIBLIOTHEQUES:
         if not all((v, 1) in b.temps for b in complets):
@@ -182,7 +174,7 @@ def main():
         multiples = ", ".join(
             f"{COURTS[v]} {premier.temps[(v, 1000)] / premier.temps[('Station', 1000)]:.1f} times"
             for v in bibliotheques)
-        ecrire(f"With {premier.court} and 1000 observers, a pass of `DonneesMeteo` takes "
+        ecrire(f"With {premier.court} and 1000 observers, `DonneesMeteo` takes "
                f"{premier.temps[('Station', 1000)]:.2f} ns per observer told.")
         ecrire(f"The libraries take longer: {multiples} as long.")
         ecrire("The station's price is removal: each one searches the whole list (see")
@@ -190,21 +182,23 @@ def main():
 
     ecrire(f"Made by `bench/run.sh` at commit `{commit}`; every figure below comes from that run.\n")
     ecrire(f"- CPU: {processeur()} ({contexte.get('num_cpus', '?')} logical CPUs)")
+    compilateurs = {}
     for build in builds:
-        ecrire(f"- {build.court} `{build.niveau}`: {build.compilateur}")
-    ecrire(f"- Google Benchmark ({contexte.get('library_build_type', '?')} build of the library, "
-           "as Debian ships it); medians of 20 repetitions: 5 in each of 4 rounds")
+        compilateurs.setdefault(build.compilateur, []).append(f"`{build.niveau}`")
+    for compilateur, niveaux in compilateurs.items():
+        ecrire(f"- {compilateur}, at {' and '.join(niveaux)}")
+    ecrire(f"- Google Benchmark ({contexte.get('library_build_type', '?')} build, as Debian "
+           "ships it); medians of 20 repetitions in 4 rounds")
     ecrire(f"- Run on {contexte.get('date', '')}\n")
-    ecrire("The time tables come from the `-O3` builds, the level of CMake's Release.")
-    ecrire("The targets are also checked at `-O2`, the level of Debian's flags and of")
-    ecrire("RelWithDebInfo.")
-    ecrire("Each variant's pass is one call of a function compiled in another unit.")
+    ecrire("Times come from the `-O3` builds, the level of CMake's Release.")
+    ecrire("The targets are also checked at `-O2`, the level of Debian's flags.")
+    ecrire("Each pass is one call of a function compiled in another unit.")
     ecrire("For `DonneesMeteo` that is its setter `setTemperature`.")
-    ecrire("The signals' slots call the same observer as the others.\n")
+    ecrire("The signals' slots call the same observer; Qt 5 connects directly.\n")
     ecrire("The reference is the limit of the subject's design (`bench/Limite.h`).")
-    ecrire("It makes the same three calls per pass as `DonneesMeteo`: the setter, then")
-    ecrire("`actualiserMesures`, then `notifierObservateurs`.")
-    ecrire("Each is compiled in a unit of its own, as the subject's module is compiled.")
+    ecrire("It makes the same three calls per pass: the setter, `actualiserMesures`, "
+           "`notifierObservateurs`.")
+    ecrire("Each is compiled in a unit of its own, as the subject's module is.")
     ecrire("Then comes a bare `std::list` loop that guards against nothing.")
     ecrire("g++ calls both setters directly; clang calls the limit's through the table.")
     ecrire("The bare loops make the one call of the pass only.\n")
@@ -213,54 +207,59 @@ def main():
     ecrire("## Targets for DonneesMeteo\n")
     ecrire("Instructions per observer told, over the limit's, counted by callgrind.")
     ecrire("`bench/run.sh --check` fails past these targets, and CI runs it.\n")
-    ecrire("| compiler | level | N | instructions | limit | ratio | target | met |")
-    ecrire("|---|---|---:|---:|---:|---:|---:|:---:|")
-    for build in builds:
-        for n, cible in CIBLES.items():
-            s, l = build.comptes[("Station", n)], build.comptes[(REFERENCE, n)]
-            ecrire(f"| {build.court} | `{build.niveau}` | {n} | {s:.2f} | {l:.2f} | {s / l:.3f} | "
-                   f"{cible:.2f} | {'yes' if s / l <= cible else 'no'} |")
+    ecrire("| N | target | " + " | ".join(f"{b.court} `{b.niveau}`" for b in builds) + " | met |")
+    ecrire("|---:|---:|" + "---:|" * len(builds) + ":---:|")
+    for n, cible in CIBLES.items():
+        rapports = [build.comptes[("Station", n)] / build.comptes[(REFERENCE, n)]
+                    for build in builds]
+        manques_n = [f"{b.court} `{b.niveau}`" for b, r in zip(builds, rapports) if r > cible]
+        ecrire(f"| {n} | {cible:.2f} | " + " | ".join(f"{r:.3f}" for r in rapports) + " | "
+               + ("no: " + ", ".join(manques_n) if manques_n else "yes") + " |")
     ecrire("")
-    ecrire("Time per observer told, over the limit's, from `bench/paires.cpp`.")
-    ecrire("It times the two in alternation, some 20 000 observers told at a time.")
-    ecrire("Both then meet the same moments of the machine; a run gives the median of 2000 pairs.")
-    ecrire("Two kinds of observers are timed.")
-    ecrire("A chain adds the temperature into one shared value, so each call waits on the last.")
-    ecrire("Plain stores keep the three readings, so calls may overlap.")
-    ecrire("Each kind runs 12 times: three placements of the code, both orders of the lists in")
-    ecrire("the heap, each twice.")
-    ecrire("The placements are the code as built, functions aligned to 32 bytes, and functions")
-    ecrire("and loops aligned to 64.")
-    ecrire("Both objects, and both lists, stand at one place modulo 4096 bytes.")
-    ecrire("The table gives the median of the runs, their lowest and their highest.\n")
-    ecrire("| compiler | level | observers | N | time ratio | lowest | highest | runs | target "
-           "| met |")
-    ecrire("|---|---|---|---:|---:|---:|---:|---:|---:|:---:|")
-    manques = []
-    for build in builds:
-        for sorte, nom in SORTES:
-            for n, cible in CIBLES_TEMPS.items():
-                mediane, bas, haut, nombre = build.rapport_temps(sorte, n)
-                tenu = mediane <= cible
-                if not tenu:
-                    manques.append((build, nom, n, mediane))
-                ecrire(f"| {build.court} | `{build.niveau}` | {nom} | {n} | {mediane:.3f} | "
-                       f"{bas:.3f} | {haut:.3f} | {nombre} | {cible:.2f} | "
-                       f"{'yes' if tenu else 'no'} |")
-    ecrire("")
-    ecrire("Per observer told, a pass of `DonneesMeteo` is the limit's loop, instruction for")
-    ecrire("instruction.")
+    ecrire("Per observer told, a pass of `DonneesMeteo` is the limit's loop, instruction for "
+           "instruction.")
     ecrire("An entry emptied during a pass points at a private observer that does nothing.")
     ecrire("So no entry is tested.")
-    ecrire("Per pass it adds a few instructions: two counts raised, and one test for entries to")
-    ecrire("release.")
+    ecrire("Per pass it adds two counts raised and one test for entries to release.")
     ecrire("That is what shows at N=1 and N=10.\n")
 
+    ecrire("## Time against the limit\n")
+    nombres = {build.rapport_temps(sorte, n)[3] for build in builds for sorte, _ in SORTES
+               for n in CIBLES_TEMPS}
+    ecrire("Time per observer told, over the limit's, from `bench/paires.cpp`.")
+    ecrire("It times the two in alternation, so both meet the same moments of the machine.")
+    ecrire("A run gives the median of 2000 pairs, some 20 000 observers told at a time.")
+    ecrire("A chain adds the temperature into one shared value, so each call waits on the last.")
+    ecrire("Plain stores keep the three readings, so calls may overlap.")
+    ecrire(f"Each kind runs {'/'.join(str(x) for x in sorted(nombres))} times: three placements "
+           "of the code, both heap orders of the lists, each twice.")
+    ecrire("The placements are the code as built, functions aligned to 32 bytes, and functions "
+           "and loops to 64.")
+    ecrire("Both objects, and both lists, stand at one place modulo 4096 bytes.")
+    ecrire("A cell gives the median of the runs, then their lowest and highest.\n")
+    ecrire("| observers | N | target | " + " | ".join(f"{b.court} `{b.niveau}`" for b in builds)
+           + " | met |")
+    ecrire("|---|---:|---:|" + "---:|" * len(builds) + ":---:|")
+    manques = []
+    for sorte, nom in SORTES:
+        for n, cible in CIBLES_TEMPS.items():
+            cellules, manques_n = [], []
+            for build in builds:
+                mediane, bas, haut, _nombre = build.rapport_temps(sorte, n)
+                cellules.append(f"{mediane:.3f} ({bas:.3f}–{haut:.3f})")
+                if not mediane <= cible:
+                    manques.append((build, nom, n, mediane))
+                    manques_n.append(f"{build.court} `{build.niveau}`")
+            ecrire(f"| {nom} | {n} | {cible:.2f} | " + " | ".join(cellules) + " | "
+                   + ("no: " + ", ".join(manques_n) if manques_n else "yes") + " |")
+    ecrire("")
+
     ecrire("## What moves the time\n")
-    ecrire("This machine gives `perf` no hardware counters, so the cause is shown by moving")
-    ecrire("things.")
+    ecrire("This machine gives `perf` no hardware counters, so the cause is shown by moving "
+           "things.")
     ecrire("The instructions are the same, yet the plain stores' ratio swings from run to run.")
     ecrire("The chain's ratio does not.\n")
+
     def par_sorte(chemin):
         """Rows of ratios, by their first figure, at N=10 and N=1000 for both kinds."""
         rangees = {}
@@ -268,37 +267,38 @@ def main():
             rangees.setdefault(int(cle), {})[(sorte, int(n))] = float(rapport)
         return rangees
 
-    def tableau_sorte(premiere, rangees):
-        ecrire(f"| {premiere} | stores, N=10 | stores, N=1000 | chain, N=10 | chain, N=1000 |")
-        ecrire("|---:|---:|---:|---:|---:|")
-        for cle in sorted(rangees):
-            ecrire(f"| {cle} | " + " | ".join(
-                f"{rangees[cle].get((sorte, n), math.nan):.3f}"
-                for sorte in ("stockage", "chaine") for n in (10, 1000)) + " |")
-        ecrire("")
-
     ecarts = par_sorte(f"{temoin.dossier}/ecarts.tsv")
+    reprises = par_sorte(f"{temoin.dossier}/reprises.tsv")
+    series = []
     if ecarts:
         ecrire(f"With {temoin.court} `{temoin.niveau}`, the code unchanged, the limit's list was "
                "moved against the subject's.")
-        ecrire("The first column says by how many bytes, modulo 4096.")
-        ecrire("Each row is one run.\n")
-        tableau_sorte("bytes", ecarts)
-        for sorte, nom in (("stockage", "stores"), ("chaine", "the chain")):
-            for n in (10, 1000):
-                valeurs = [c[(sorte, n)] for c in ecarts.values() if (sorte, n) in c]
-                ecrire(f"- With {nom}, at N={n}, the ratio ranges from {min(valeurs):.3f} to "
-                       f"{max(valeurs):.3f}.")
-        ecrire("")
-        ecrire("Set these ranges beside those of one layout run again, below.")
-    reprises = par_sorte(f"{temoin.dossier}/reprises.tsv")
+        ecrire(f"It moved by {len(ecarts)} offsets, from {min(ecarts)} to {max(ecarts)} bytes "
+               "modulo 4096, one run each.")
+        series.append(("list moved", ecarts))
     if reprises:
-        ecrire("The same binary was also run four times with the kernel's randomisation of")
-        ecrire("addresses turned off (`setarch -R`): the same code, at the same addresses.\n")
-        tableau_sorte("run", reprises)
-        ecrire("Where the plain stores' ratio moves between such runs, nothing in the code moved.")
-        ecrire("What differs lies outside the program, such as the physical pages it is given")
-        ecrire("and the machine's other work.")
+        ecrire(f"The same binary also ran {len(reprises)} times with the kernel's randomisation "
+               "of addresses off (`setarch -R`).")
+        ecrire("The same code then stands at the same addresses.")
+        series.append(("same addresses", reprises))
+    if series:
+        ecrire("")
+        ecrire("| observers | N | " + " | ".join(
+            f"{nom}, {bout}" for nom, _ in series for bout in ("lowest", "highest")) + " |")
+        ecrire("|---|---:|" + "---:|" * (2 * len(series)))
+        for sorte, nom in (("stockage", "stores"), ("chaine", "chain")):
+            for n in (10, 1000):
+                cellules = []
+                for _, rangees in series:
+                    valeurs = [c[(sorte, n)] for c in rangees.values() if (sorte, n) in c]
+                    cellules += [f"{min(valeurs, default=math.nan):.3f}",
+                                 f"{max(valeurs, default=math.nan):.3f}"]
+                ecrire(f"| {nom} | {n} | " + " | ".join(cellules) + " |")
+        ecrire("")
+    if reprises:
+        ecrire("Where the stores' ratio moves at the same addresses, nothing in the code moved.")
+        ecrire("What differs lies outside the program, such as its physical pages and the "
+               "machine's other work.")
         ecrire("With a chain, each call waits on the one before, and the ratio stays near 1.")
     if manques:
         ecrire("")
@@ -307,6 +307,14 @@ def main():
             ecrire(f"- {build.court} `{build.niveau}`, {nom}, N={n}: {mediane:.3f}.")
     ecrire("")
 
+    def ecart(cles, valeur):
+        """The largest difference, in percent, of the other full builds' figures from the
+        first's, which the tables show alone."""
+        pires = [abs(valeur(b, c) - valeur(premier, c)) / valeur(premier, c)
+                 for b in complets[1:] for c in cles if valeur(premier, c)]
+        return 100 * max(pires, default=0)
+
+    autres = " and ".join(sorted({b.court for b in complets[1:]} - {premier.court}))
     ecrire("## Many observers leaving in one pass\n")
     ecrire("N observers each remove themselves while told, as one-shot observers do.")
     ecrire("The figure is the instructions of that pass and the next, per observer.")
@@ -314,24 +322,26 @@ def main():
     ecrire("The last row makes the same removals one after the other, outside any pass.\n")
     ecrire("| compiler | variant | " + " | ".join(f"N={n}" for n in DEPARTS) + " |")
     ecrire("|---|---|" + "---:|" * len(DEPARTS))
-    for build in complets:
-        for v in ["Station"] + BIBLIOTHEQUES:
-            if (f"departs-{v}", DEPARTS[0]) in build.changements:
-                ecrire(f"| {build.court} | {COURTS[v]} | " + " | ".join(
-                    f"{build.changements[(f'departs-{v}', n)] / n:.0f}" for n in DEPARTS) + " |")
-        if ("horspasse", DEPARTS[0]) in build.changements:
-            ecrire(f"| {build.court} | the same, outside a pass | " + " | ".join(
-                f"{build.changements[('horspasse', n)] / n:.0f}" for n in DEPARTS) + " |")
+    cles_departs = [k for k in premier.changements
+                    if k[0].startswith("departs-") or k[0] == "horspasse"]
+    for v in ["Station"] + BIBLIOTHEQUES:
+        if (f"departs-{v}", DEPARTS[0]) in premier.changements:
+            ecrire(f"| {premier.court} | {COURTS[v]} | " + " | ".join(
+                f"{premier.changements[(f'departs-{v}', n)] / n:.0f}" for n in DEPARTS) + " |")
+    if ("horspasse", DEPARTS[0]) in premier.changements:
+        ecrire(f"| {premier.court} | the same, outside a pass | " + " | ".join(
+            f"{premier.changements[('horspasse', n)] / n:.0f}" for n in DEPARTS) + " |")
     ecrire("")
+    if autres:
+        plus = ecart(cles_departs, lambda b, c: b.changements.get(c, 0))
+        ecrire(f"With {autres} these counts differ by {plus:.0f}% at most.")
     departs = {n: premier.changements.get(("departs-Station", n), 0) / n for n in DEPARTS}
+    grand = DEPARTS[-1]
     ecrire("A removal takes every entry of its observer, so it walks the whole list.")
     ecrire("During a pass it only empties the entries it finds.")
     ecrire("The list keeps its length until the outermost pass ends and releases them, in one walk.")
-    grand = DEPARTS[-1]
     ecrire(f"So each of the N removals walks N entries, some {departs[grand] / grand:.0f} "
-           "instructions each.")
-    ecrire(f"Per observer that is {departs[grand]:.0f} instructions at N={grand}"
-           f" ({premier.court}): quadratic in N.")
+           "instructions each: quadratic in N.")
     ecrire("Outside a pass the list shrinks as observers leave, which halves the walks.")
     ecrire("The libraries' handles find their slot without a search, so their cost stays flat.")
     ecrire("Prefer a library's handles where many observers leave during one pass.")
@@ -350,8 +360,7 @@ def main():
     ecrire("once more and frees the emptied entry.")
     ecrire("The passes after it cost what they did before (`bench/run.sh --check`).")
     ecrire("One observer may register and remove another K times inside one pass.")
-    ecrire("Each removal then walks the list, which grows by one entry each time until the pass")
-    ecrire("ends: quadratic in K.\n")
+    ecrire("Each removal walks the list, which grows by one entry each time: quadratic in K.\n")
     ecrire("| compiler | release after a removal, N=10 | N=100 | N=1000 | "
            "churn, per registration and removal, K=10 | K=100 | K=1000 |")
     ecrire("|---|---:|---:|---:|---:|---:|---:|")
@@ -361,9 +370,10 @@ def main():
         ecrire(f"| {build.court} | {liberations} | {remous} |")
     ecrire("")
 
+    suppressions_n = (1, 1000, 100000)
     ecrire("## Registration and removal\n")
     ecrire("Registration appends one observer, in batches of 1000 into a new subject.")
-    ecrire("The allocations are counted by a replacement of the global `operator new`.")
+    ecrire("A replacement of the global `operator new` counts the allocations.")
     ecrire("The first count drops the handle that registering returns.")
     ecrire("The second keeps every handle, as a program that disconnects later must.")
     ecrire("A `sigc::connection` allocates once more when kept.")
@@ -372,18 +382,29 @@ def main():
     ecrire("A list removes by value in one walk of all N entries; the libraries use the handle.\n")
     ecrire("| compiler | variant | registration ns | allocations per registration | "
            "allocations, handles kept | "
-           + " | ".join(f"removal N={n} ns" for n in TAILLES) + " |")
-    ecrire("|---|---|---:|---:|---:|" + "---:|" * len(TAILLES))
-    for build in complets:
-        for v, _nom in build.presentes:
-            enregistrement = build.mesures[f"Enregistrement<{v}>"]
-            garde = build.mesures[f"EnregistrementGarde<{v}>"]
-            suppressions = " | ".join(
-                f"{build.mesures[f'Suppression<{v}>/{n}']['real_time']:.1f}" for n in TAILLES)
-            ecrire(f"| {build.court} | {COURTS[v]} | {ns_par_element(enregistrement):.1f} | "
-                   f"{enregistrement['allocations_par_enregistrement']:.2f} | "
-                   f"{garde['allocations_par_enregistrement']:.2f} | {suppressions} |")
+           + " | ".join(f"removal N={n} ns" for n in suppressions_n) + " |")
+    ecrire("|---|---|---:|---:|---:|" + "---:|" * len(suppressions_n))
+    for v, _nom in premier.presentes:
+        enregistrement = premier.mesures[f"Enregistrement<{v}>"]
+        garde = premier.mesures[f"EnregistrementGarde<{v}>"]
+        suppressions = " | ".join(
+            f"{premier.mesures[f'Suppression<{v}>/{n}']['real_time']:.1f}" for n in suppressions_n)
+        ecrire(f"| {premier.court} | {COURTS[v]} | {ns_par_element(enregistrement):.1f} | "
+               f"{enregistrement['allocations_par_enregistrement']:.2f} | "
+               f"{garde['allocations_par_enregistrement']:.2f} | {suppressions} |")
     ecrire("")
+    if autres:
+        memes = all(
+            b.mesures[f"{banc}<{v}>"]["allocations_par_enregistrement"]
+            == premier.mesures[f"{banc}<{v}>"]["allocations_par_enregistrement"]
+            for b in complets[1:] for v, _ in premier.presentes
+            for banc in ("Enregistrement", "EnregistrementGarde"))
+        bancs = [f"{banc}<{v}>" for v, _ in premier.presentes
+                 for banc in ("Enregistrement", "EnregistrementGarde")]
+        bancs += [f"Suppression<{v}>/{n}" for v, _ in premier.presentes for n in suppressions_n]
+        plus = ecart(bancs, lambda b, c: b.mesures[c]["real_time"])
+        ecrire(f"With {autres} the allocations are {'the same' if memes else 'not all the same'}.")
+        ecrire(f"The times differ by {plus:.0f}% at most.\n")
 
     ecrire("## Stack per nested pass\n")
     ecrire("A setter called from `actualiser` nests a pass.")
@@ -399,49 +420,58 @@ def main():
     ecrire("")
 
     ecrire("## Allocations per notification pass\n")
-    ecrire("Counted by a replacement of the global `operator new` in the benchmark program.\n")
+    ecrire("Counted by the same replacement of `operator new`, in the benchmark program.")
+    ecrire("Variants and compilers with the same counts share a row.\n")
     ecrire("| compiler | variant | " + " | ".join(f"N={n}" for n in TAILLES) + " |")
     ecrire("|---|---|" + "---:|" * len(TAILLES))
-    for build in complets:
-        for v, _ in build.presentes:
-            ecrire(f"| {build.court} | {COURTS[v]} | " + " | ".join(
-                f"{build.mesures[f'Notification<{v}>/{n}']['allocations_par_passe']:.2f}"
-                for n in TAILLES) + " |")
+    groupes = {}
+    for v, _ in premier.presentes:
+        par_build = tuple(tuple(
+            f"{b.mesures[f'Notification<{v}>/{n}']['allocations_par_passe']:.2f}"
+            for n in TAILLES) for b in complets if f"Notification<{v}>/1" in b.mesures)
+        if len(set(par_build)) == 1:
+            cles = [(", ".join(dict.fromkeys(b.court for b in complets)), par_build[0])]
+        else:
+            cles = [(b.court, valeurs) for b, valeurs in zip(complets, par_build)]
+        for cle in cles:
+            groupes.setdefault(cle, []).append(COURTS[v])
+    for (compilateurs_g, valeurs), variantes in sorted(groupes.items(), key=lambda g: g[0][1]):
+        ecrire(f"| {compilateurs_g} | {', '.join(variantes)} | " + " | ".join(valeurs) + " |")
     ecrire("")
 
     with open(hyperfine_json) as fichier:
         hyperfine = json.load(fichier)["results"]
-    ecrire("## Whole program\n")
-    ecrire("`stationDemo`, as each compiler built it, against `bench/minimal.cpp`.")
-    ecrire("That program writes the same 170 bytes through the same stream, with the same six")
-    ecrire("flushes.")
-    ecrire("Both are timed by hyperfine, with no shell and output to /dev/null.\n")
-    ecrire("| program | mean ms | σ ms | min ms | runs |")
-    ecrire("|---|---:|---:|---:|---:|")
+    moyennes = []
     for resultat in hyperfine:
         dossier, nom = os.path.split(resultat["command"])
         if nom == "stationDemo":
-            nom += "".join(f" ({build.court})" for build in complets
-                           if build.dossier == os.path.normpath(dossier))
-        ecrire(f"| `{nom}` | {resultat['mean'] * 1e3:.3f} | "
-               f"{resultat['stddev'] * 1e3:.3f} | {resultat['min'] * 1e3:.3f} | "
-               f"{len(resultat['times'])} |")
-    ecrire("")
+            # By the folder's name: hyperfine keeps the command as run.sh gave it.
+            nom = "`stationDemo` (" + ", ".join(
+                build.court for build in complets
+                if os.path.basename(build.dossier) == os.path.basename(os.path.normpath(dossier))
+            ) + ")"
+        else:
+            nom = f"`{nom}`"
+        moyennes.append((nom, resultat["mean"] * 1e3, len(resultat["times"])))
+    ecrire("## Whole program\n")
+    ecrire("`stationDemo` is timed by hyperfine against `bench/minimal.cpp`, with no shell.")
+    ecrire("That program writes the same 170 bytes through the same stream, with the same six "
+           "flushes.")
+    ecrire("Means over " + "/".join(sorted({str(r) for _, _, r in moyennes})) + " runs: "
+           + ", ".join(f"{nom} {moyenne:.2f} ms" for nom, moyenne, _ in moyennes) + ".\n")
 
     for build in complets:
-        ecrire(f"## {build.court}: one notification pass, ns per observer told (median)\n")
-        par_taille(build, lambda v, n, b=build: f"{b.temps[(v, n)]:.3f}")
-        ecrire(f"## {build.court}: time over the limit's, from the table above\n")
-        ecrire("Each variant in processes of its own, with one placement of the code.")
-        ecrire("These ratios wander far more than the paired ones of the targets.\n")
-        par_taille(build, lambda v, n, b=build:
-                   f"{b.temps[(v, n)] / b.temps[(REFERENCE, n)]:.2f}")
         ecrire(f"## {build.court}: instructions per observer told (callgrind)\n")
-        ecrire("Counted by `valgrind --tool=callgrind` over the passes alone, the loop that makes")
-        ecrire("them included, with the ratio to the limit.")
-        ecrire("They repeat exactly where timings are noisy.\n")
-        par_taille(build, lambda v, n, b=build:
-                   f"{b.comptes[(v, n)]:.2f} ({b.comptes[(v, n)] / b.comptes[(REFERENCE, n)]:.2f}x)")
+        if build is premier:
+            ecrire("Counted by `valgrind --tool=callgrind` over the passes alone, with the loop "
+                   "that makes them.")
+            ecrire("They repeat exactly where timings are noisy.\n")
+        ecrire("| variant | " + " | ".join(f"N={n}" for n in CIBLES) + " |")
+        ecrire("|---|" + "---:|" * len(CIBLES))
+        for v, nom in build.presentes:
+            ecrire(f"| {nom} | " + " | ".join(f"{build.comptes[(v, n)]:.2f}" for n in CIBLES)
+                   + " |")
+        ecrire("")
 
     with open(os.path.join(sortie, "benchmarks.md"), "w") as document:
         document.write("\n".join(lignes_md))
